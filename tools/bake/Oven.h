@@ -1,0 +1,44 @@
+// Keeps a folder of baked files up to date: it redoes, on all cores, only the jobs whose inputs changed.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zib {
+
+class Oven {
+ public:
+  struct Job {
+    // The outputs' path in the folder, up to their endings.
+    std::string name;
+    std::vector<std::string> endings;
+    // Differs whenever the outputs would.
+    std::string fingerprint;
+    // At least one; they may run at the same time.
+    std::vector<std::function<void()>> steps;
+    // Runs after the steps, and gives the bytes for each ending.
+    std::function<std::vector<std::string>()> finish;
+  };
+
+  explicit Oven(std::filesystem::path folder) : folder(std::move(folder)) {}
+
+  void Add(Job job);
+  // Removes the files that no job makes, and returns the names of the jobs that had to be done. A failed
+  // job does not stop the others; its error is thrown at the end.
+  std::vector<std::string> Bake();
+
+ private:
+  std::filesystem::path Stamp(const Job& job) const;
+  bool IsDone(const Job& job) const;
+  void RemoveStrays() const;
+  void Run(const std::vector<Job*>& due) const;
+  void Finish(Job& job) const;
+
+  std::filesystem::path folder;
+  std::map<std::string, Job> jobs;
+};
+
+}  // namespace zib

@@ -1,0 +1,20 @@
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+
+#include "bake/pictures/BakePictures.h"
+#include "engine/core/Log.h"
+
+int main(int count, char** arguments) {
+  if (count != 4) {
+    zib::Log("usage: zib-bake <sources> <icon package> <output>");
+    return EXIT_FAILURE;
+  }
+  const std::filesystem::path sources = arguments[1], icons = arguments[2], output = arguments[3];
+  try {
+    zib::BakePictures(sources / "art", icons, output / "pictures");
+  } catch (const std::exception& error) {
+    zib::Log("{}", error.what());
+    return EXIT_FAILURE;
+  }
+}

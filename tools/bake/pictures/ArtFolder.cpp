@@ -1,0 +1,83 @@
+#include "bake/pictures/ArtFolder.h"
+
+#include <fmt/core.h>
+
+#include "bake/Files.h"
+#include "engine/resources/Data.h"
+
+namespace zib {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The nearest first, since the first definition of an id is the one that counts.
+std::string SharedDefs(const fs::path& folder, const fs::path& root) {
+  constexpr std::string_view closing = "</defs>";
+  std::string defs;
+  if (const fs::path file = folder / "_shared.svg"; fs::exists(file)) {
+    const std::string text = ReadFile(file);
+    const auto first = text.find("<defs"), last = text.rfind(closing);
+    if (first < last && last != text.npos) defs = text.substr(first, last + closing.size() - first);
+  }
+  const bool isTop = folder == root || !folder.has_relative_path();
+  return isTop ? defs : defs + SharedDefs(folder.parent_path(), root);
+}
+
+std::string IconSvg(const std::string& icon, float size) {
+  return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{0} {0} {1} {1}">)"
+                     R"(<use href="#{2}{3}" x="{0}" y="{0}" width="{1}" height="{1}"/></svg>)",
+                     -size / 2, size, IconPackage::idPrefix, icon);
+}
+
+Drawing FromFile(const fs::path& file, std::string sharedDefs) {
+  return {.name = file.stem(), .origin = file, .svg = ReadFile(file), .sharedDefs = std::move(sharedDefs)};
+}
+
+Drawing FromEntry(const Data& entry, const fs::path& manifest, const fs::path& root) {
+  entry.AllowOnly({"slice", "from", "palette", "icon", "size"});
+  Drawing drawing;
+  if (const auto icon = entry.Find("icon")) {
+    drawing.origin = fmt::format("{}: pictures.{}", manifest.string(), entry.Key());
+    drawing.svg = IconSvg(icon->String(), entry["size"].Positive());
+  } else {
+    const fs::path folder = manifest.parent_path();
+    const fs::path file = (folder / entry.String("from", entry.Key() + ".svg")).lexically_normal();
+    if (!fs::is_regular_file(file)) entry.Fail(fmt::format("there is no drawing {}", file.string()));
+    drawing = FromFile(file, SharedDefs(file.parent_path(), root));
+  }
+  drawing.name = entry.Key();
+  for (const Data& change : entry.Members("palette")) {
+    if (!change.Key().starts_with('#')) change.Fail("must be named by a colour such as \"#8560f0\"");
+    drawing.palette[Drawing::PaletteKey(change.Key())] = change.String();
+  }
+  if (const auto slice = entry.Find("slice")) {
+    const auto sides = slice->Items(4);
+    drawing.slice = {{sides[0].Float(), sides[1].Float(), sides[2].Float(), sides[3].Float()}};
+  }
+  return drawing;
+}
+
+}  // namespace
+
+ArtFolder ArtFolder::Read(const fs::path& folder, const fs::path& root) {
+  const fs::path manifestFile = folder / "pictures.json";
+  const Data manifest = fs::exists(manifestFile) ? Data::Load(manifestFile) : Data::Parse("{}", manifestFile);
+  manifest.AllowOnly({"atlas", "sharpness", "mipmaps", "pictures"});
+  ArtFolder art{.atlas = manifest.Bool("atlas", false), .mipmaps = manifest.Bool("mipmaps", false)};
+  if (const auto sharpness = manifest.Find("sharpness")) art.sharpness = sharpness->Positive();
+
+  std::map<std::string, Drawing> byName;
+  for (const Data& entry : manifest.Members("pictures")) {
+    byName[entry.Key()] = FromEntry(entry, manifestFile, root);
+  }
+  const std::string sharedDefs = SharedDefs(folder, root);
+  for (const fs::path& file : fs::directory_iterator(folder)) {
+    const std::string name = file.stem();
+    if (file.extension() != ".svg" || name.starts_with('_') || byName.contains(name)) continue;
+    byName[name] = FromFile(file, sharedDefs);
+  }
+  for (auto& [name, drawing] : byName) art.drawings.push_back(std::move(drawing));
+  return art;
+}
+
+}  // namespace zib

@@ -1,0 +1,15 @@
+// Turns a tree of drawings into the textures that the game loads.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zib {
+
+// Returns the names of the textures that had to be baked; throws FatalError for a bad source.
+std::vector<std::string> BakePictures(const std::filesystem::path& art,
+                                      const std::filesystem::path& iconPackage,
+                                      const std::filesystem::path& output);
+
+}  // namespace zib
