@@ -1,0 +1,29 @@
+// An open file or directory that is closed with its owner, and that programs we start do not inherit.
+#pragma once
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace zib {
+
+class FileDescriptor {
+ public:
+  // Throws std::system_error.
+  explicit FileDescriptor(const std::filesystem::path& path)
+      : number(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (number < 0) throw std::system_error(errno, std::generic_category(), path.string());
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() { close(number); }
+
+  int Number() const { return number; }
+
+ private:
+  int number;
+};
+
+}  // namespace zib

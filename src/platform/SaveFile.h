@@ -1,0 +1,55 @@
+// Keeps the last whole frame's values on disk, and copes with damaged files and with a disk that fails.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "platform/FileDescriptor.h"
+#include "platform/SaveDatabase.h"
+#include "platform/SavedValues.h"
+
+namespace zib {
+
+// Only the constructor throws: FatalError, when the save is another instance's or is not a directory.
+class SaveFile {
+ public:
+  static constexpr int framesBetweenRetries = 120;
+
+  explicit SaveFile(const std::filesystem::path& directory);
+  ~SaveFile();
+
+  const SavedValues& Values() const { return values; }
+
+  // Adopts a finished frame, which differs from the last one in the touched keys at most.
+  void Take(const SavedValues& frame, const SavedKeys& touched);
+  // Hands what is unsaved to the system, where it outlives the process; called once a frame.
+  void Save();
+  // The same, and waits until it would outlive a power cut too.
+  void Flush();
+  void KeepBackup();
+
+ private:
+  bool Lock();
+  void Load();
+  std::optional<SavedValues> ReadOrSetAside(const std::filesystem::path& file);
+  void Write();
+  void WriteChanges();
+  void WriteAnew();
+  template <typename Operation>
+  bool Attempt(Operation operation);
+
+  const std::filesystem::path directory;
+  const std::filesystem::path save;
+  const std::filesystem::path backup;
+  std::optional<FileDescriptor> lock;
+  std::optional<SaveDatabase> database;
+
+  SavedValues values;
+  SavedKeys unsaved;
+  bool saveIsSound = false;
+  bool walIsSynced = true;
+  bool faultIsLogged = false;
+  int framesUntilRetry = 0;
+};
+
+}  // namespace zib
