@@ -137,6 +137,7 @@ void SaveFile::KeepBackup() {
 }
 
 void SaveFile::Write() {
+  if (!database && !Exists(save)) saveIsSound = false;
   if (saveIsSound) WriteChanges();
   if (!saveIsSound) WriteAnew();
   unsaved.clear();
