@@ -5,6 +5,7 @@
 #include <exception>
 #include <set>
 #include <thread>
+#include <utility>
 
 #include "bake/Files.h"
 #include "engine/core/FatalError.h"
@@ -90,6 +91,7 @@ void Oven::Run(const std::vector<Job*>& due) const {
   };
   std::vector<std::function<void()>> tasks;
   for (std::size_t i = 0; i < due.size(); ++i) {
+    if (due[i]->steps.empty()) due[i]->steps.push_back([] {});
     stepsLeft[i] = due[i]->steps.size();
     for (auto& step : std::exchange(due[i]->steps, {})) {
       tasks.push_back([&, i, step = std::move(step)] {

@@ -17,7 +17,7 @@ class Oven {
     std::vector<std::string> endings;
     // Differs whenever the outputs would.
     std::string fingerprint;
-    // At least one; they may run at the same time.
+    // Work that can be shared out among the cores.
     std::vector<std::function<void()>> steps;
     // Runs after the steps, and gives the bytes for each ending.
     std::function<std::vector<std::string>()> finish;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "bake/pictures/BakePictures.h"
+#include "bake/sounds/BakeSounds.h"
 #include "engine/core/Log.h"
 
 int main(int count, char** arguments) {
@@ -13,6 +14,7 @@ int main(int count, char** arguments) {
   const std::filesystem::path sources = arguments[1], icons = arguments[2], output = arguments[3];
   try {
     zib::BakePictures(sources / "art", icons, output / "pictures");
+    zib::BakeSounds(sources / "sounds", output / "sounds");
   } catch (const std::exception& error) {
     zib::Log("{}", error.what());
     return EXIT_FAILURE;

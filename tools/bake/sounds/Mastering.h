@@ -1,0 +1,11 @@
+// The last steps of a sound: its echo, its end or its seam, and its loudness.
+#pragma once
+
+#include "bake/sounds/Recipe.h"
+#include "bake/sounds/Samples.h"
+
+namespace zib {
+
+Samples Master(Samples signal, const Recipe& recipe);
+
+}  // namespace zib
