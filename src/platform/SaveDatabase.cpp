@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -26,6 +27,13 @@ std::string UriOf(const fs::path& file) {
     uri += c == '%' || c == '?' || c == '#' ? fmt::format("%{:02x}", c) : std::string(1, c);
   }
   return uri;
+}
+
+// SQLite reads a file whose header asks for a later writer, but would refuse every write to it.
+bool NeedsLaterWriter(const fs::path& file) {
+  constexpr int writeVersionOffset = 18;
+  constexpr int walWriteVersion = 2;
+  return std::ifstream(file, std::ios::binary).seekg(writeVersionOffset).get() > walWriteVersion;
 }
 
 std::string TextAt(sqlite3_stmt* row, int column) {
@@ -59,6 +67,7 @@ SavedValues SaveDatabase::Read(const fs::path& file) {
   // SQLite would take an empty file for a new database, and delete the WAL beside it.
   const std::uintmax_t size = fs::file_size(file);
   if (size < smallestPage) throw Damaged("it is cut short");
+  if (NeedsLaterWriter(file)) throw Damaged("it has a damaged header");
 
   // Unless told that the file is immutable, SQLite creates the missing WAL even to read.
   const bool hasWal = fs::exists(WalOf(file));

@@ -112,8 +112,8 @@ class Store : public testing::Test {
     sqlite3_close(database);
   }
 
-  void ScribbleAt(std::streamoff offset) const {
-    std::fstream(save, std::ios::in | std::ios::out).seekp(offset) << std::string(64, 'x');
+  void ScribbleAt(std::streamoff offset, std::size_t bytes = 64) const {
+    std::fstream(save, std::ios::in | std::ios::out).seekp(offset) << std::string(bytes, 'x');
   }
 
   void SetWritable(bool writable) const {
@@ -259,10 +259,11 @@ TEST_F(Store, AKillAtAnyMomentLeavesAWholeFrameAndLosesNoneThatWasCommitted) {
 
 TEST_F(Store, AnUnreadableSaveIsMovedAsideAndTheBackupTakesItsPlace) {
   const std::pair<const char*, std::function<void()>> faults[] = {
-      {"garbage", [&] { Overwrite(save, std::string(pageBytes, 'x')); }},
+      {"garbage", [&] { Overwrite(save, std::string(pageBytes, '\1')); }},
       {"empty", [&] { fs::resize_file(save, 0); }},
       {"a page short", [&] { fs::resize_file(save, fs::file_size(save) - pageBytes); }},
       {"a byte short", [&] { fs::resize_file(save, fs::file_size(save) - 1); }},
+      {"damaged write version", [&] { ScribbleAt(18, 1); }},
       {"damaged page", [&] { ScribbleAt(2 * pageBytes); }},
       {"damaged rows", [&] { ScribbleAt(3 * pageBytes - 200); }},
       {"no table", [&] { RunSql("DROP TABLE preferences"); }},
