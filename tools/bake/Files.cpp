@@ -7,7 +7,7 @@
 
 #include "engine/core/FatalError.h"
 
-namespace zib {
+namespace zib::bake {
 
 namespace fs = std::filesystem;
 
@@ -34,4 +34,4 @@ std::vector<fs::path> ListTree(const fs::path& folder) {
   return paths;
 }
 
-}  // namespace zib
+}  // namespace zib::bake

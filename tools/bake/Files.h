@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zib {
+namespace zib::bake {
 
 std::string ReadFile(const std::filesystem::path& file);
 // Makes the folders that lead to the file.
@@ -14,4 +14,4 @@ void WriteFile(const std::filesystem::path& file, std::string_view bytes);
 // Everything below a folder, sorted; nothing when there is no such folder.
 std::vector<std::filesystem::path> ListTree(const std::filesystem::path& folder);
 
-}  // namespace zib
+}  // namespace zib::bake

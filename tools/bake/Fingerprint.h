@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-namespace zib {
+namespace zib::bake {
 
 class Fingerprint {
  public:
@@ -24,4 +24,4 @@ class Fingerprint {
   std::size_t hash = 0;
 };
 
-}  // namespace zib
+}  // namespace zib::bake

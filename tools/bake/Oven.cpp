@@ -11,7 +11,7 @@
 #include "engine/core/FatalError.h"
 #include "engine/core/Log.h"
 
-namespace zib {
+namespace zib::bake {
 namespace {
 
 namespace fs = std::filesystem;
@@ -115,4 +115,4 @@ void Oven::Finish(Job& job) const {
   WriteFile(Stamp(job), job.fingerprint);
 }
 
-}  // namespace zib
+}  // namespace zib::bake

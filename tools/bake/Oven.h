@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace zib {
+namespace zib::bake {
 
 class Oven {
  public:
@@ -41,4 +41,4 @@ class Oven {
   std::map<std::string, Job> jobs;
 };
 
-}  // namespace zib
+}  // namespace zib::bake

@@ -13,8 +13,8 @@ int main(int count, char** arguments) {
   }
   const std::filesystem::path sources = arguments[1], icons = arguments[2], output = arguments[3];
   try {
-    zib::BakePictures(sources / "art", icons, output / "pictures");
-    zib::BakeSounds(sources / "sounds", output / "sounds");
+    zib::bake::BakePictures(sources / "art", icons, output / "pictures");
+    zib::bake::BakeSounds(sources / "sounds", output / "sounds");
   } catch (const std::exception& error) {
     zib::Log("{}", error.what());
     return EXIT_FAILURE;

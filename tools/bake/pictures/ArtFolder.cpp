@@ -5,7 +5,7 @@
 #include "bake/Files.h"
 #include "engine/resources/Data.h"
 
-namespace zib {
+namespace zib::bake {
 namespace {
 
 namespace fs = std::filesystem;
@@ -80,4 +80,4 @@ ArtFolder ArtFolder::Read(const fs::path& folder, const fs::path& root) {
   return art;
 }
 
-}  // namespace zib
+}  // namespace zib::bake

@@ -6,7 +6,7 @@
 
 #include "bake/pictures/Drawing.h"
 
-namespace zib {
+namespace zib::bake {
 
 struct ArtFolder {
   // `root` is the top of the art, where the search for shared definitions ends.
@@ -18,4 +18,4 @@ struct ArtFolder {
   std::vector<Drawing> drawings;
 };
 
-}  // namespace zib
+}  // namespace zib::bake

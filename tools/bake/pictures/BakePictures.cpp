@@ -8,13 +8,13 @@
 #include "bake/pictures/ArtFolder.h"
 #include "bake/pictures/TextureSheet.h"
 
-namespace zib {
+namespace zib::bake {
 namespace {
 
 namespace fs = std::filesystem;
 
 // Raise it with any change to the baker that changes its pictures.
-constexpr int formatVersion = 1;
+constexpr int formatVersion = 2;
 // The UI's 720 units on a screen 1080 wide.
 constexpr double pixelsPerUnit = 1.5;
 
@@ -81,4 +81,4 @@ std::vector<std::string> BakePictures(const fs::path& art, const fs::path& iconP
   return PictureBaker(art, iconPackage, output).Bake();
 }
 
-}  // namespace zib
+}  // namespace zib::bake

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-namespace zib {
+namespace zib::bake {
 
 // Returns the names of the textures that had to be baked; throws FatalError for a bad source.
 std::vector<std::string> BakePictures(const std::filesystem::path& art,
                                       const std::filesystem::path& iconPackage,
                                       const std::filesystem::path& output);
 
-}  // namespace zib
+}  // namespace zib::bake

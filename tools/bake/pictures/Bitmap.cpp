@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace zib {
+namespace zib::bake {
 namespace {
 
 using Pixel = Bitmap::Pixel;
@@ -93,4 +93,4 @@ std::string Bitmap::EncodeQoi() const {
   return bytes;
 }
 
-}  // namespace zib
+}  // namespace zib::bake

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace zib {
+namespace zib::bake {
 
 class Bitmap {
  public:
@@ -31,4 +31,4 @@ class Bitmap {
   std::vector<Pixel> pixels;
 };
 
-}  // namespace zib
+}  // namespace zib::bake

@@ -4,10 +4,13 @@
 #include <fmt/core.h>
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <glm/common.hpp>
+#include <glm/vec4.hpp>
 #include <memory>
+#include <sstream>
 
-namespace zib {
+namespace zib::bake {
 namespace {
 
 template <typename T, auto release>
@@ -20,29 +23,38 @@ using Svg = Owned<RsvgHandle, g_object_unref>;
   drawing.Fail(reason.substr(0, reason.find('\n')));
 }
 
-Svg Parse(const Drawing& drawing, IconPackage& icons) {
-  const std::string text = drawing.Compose(icons);
+Svg Parse(const Drawing& drawing, std::string_view text) {
   GError* error = nullptr;
   Svg svg(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
   if (!svg) Fail(drawing, error);
   return svg;
 }
 
-RsvgRectangle ViewBox(const Drawing& drawing, const Svg& svg) {
-  gboolean found = false;
+// The value of the root's viewBox, as a part of `text`.
+std::string_view FindViewBox(const Drawing& drawing, std::string_view text) {
+  constexpr std::string_view attribute = "viewBox=";
+  const auto root = text.find("<svg"), found = text.find(attribute, root);
+  if (found >= text.find('>', root)) drawing.Fail("needs a viewBox");
+  const auto first = found + attribute.size() + 1;
+  return text.substr(first, text.find_first_of("\"'", first) - first);
+}
+
+RsvgRectangle ReadViewBox(const Drawing& drawing, std::string numbers) {
+  std::ranges::replace(numbers, ',', ' ');
   RsvgRectangle box{};
-  rsvg_handle_get_intrinsic_dimensions(svg.get(), nullptr, nullptr, nullptr, nullptr, &found, &box);
-  if (!found || box.width <= 0 || box.height <= 0) drawing.Fail("needs a viewBox");
+  std::istringstream(numbers) >> box.x >> box.y >> box.width >> box.height;
+  if (box.width <= 0 || box.height <= 0) drawing.Fail("needs a viewBox with a width and a height");
   return box;
 }
 
-Bitmap Paint(const Drawing& drawing, const Svg& svg, glm::ivec2 size, const RsvgRectangle& viewport) {
+Bitmap Paint(const Drawing& drawing, const Svg& svg, glm::ivec2 size, const RsvgRectangle& clip) {
   Bitmap bitmap(size);
   const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
       bitmap.At(0, 0).data(), CAIRO_FORMAT_ARGB32, size.x, size.y, size.x * sizeof(Bitmap::Pixel)));
   const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
-  cairo_rectangle(cairo.get(), viewport.x, viewport.y, viewport.width, viewport.height);
+  cairo_rectangle(cairo.get(), clip.x, clip.y, clip.width, clip.height);
   cairo_clip(cairo.get());
+  const RsvgRectangle viewport{0, 0, static_cast<double>(size.x), static_cast<double>(size.y)};
   GError* error = nullptr;
   if (!rsvg_handle_render_document(svg.get(), cairo.get(), &viewport, &error)) Fail(drawing, error);
   cairo_surface_flush(surface.get());
@@ -76,8 +88,9 @@ void Trim(Cutout& cutout, int block) {
 Cutout Cutout::Render(const Drawing& drawing, const PixelGrid& grid, IconPackage& icons) {
   // Keeps a rounding error from adding a whole block.
   constexpr double slack = 1e-3;
-  const Svg svg = Parse(drawing, icons);
-  const RsvgRectangle box = ViewBox(drawing, svg);
+  std::string text = drawing.Compose(icons);
+  const std::string_view viewBox = FindViewBox(drawing, text);
+  const RsvgRectangle box = ReadViewBox(drawing, std::string(viewBox));
   const glm::dvec2 start = glm::dvec2{box.x, box.y} * grid.pixelsPerUnit;
   const glm::dvec2 extent = glm::dvec2{box.width, box.height} * grid.pixelsPerUnit;
   const double block = grid.Block();
@@ -87,12 +100,16 @@ Cutout Cutout::Render(const Drawing& drawing, const PixelGrid& grid, IconPackage
     drawing.Fail(
         fmt::format("is {} by {} pixels, and may be {} each way", size.x, size.y, largestTextureSide));
   }
-  const RsvgRectangle viewport{start.x - corner.x, start.y - corner.y, extent.x, extent.y};
-  Cutout cutout{.bitmap = Paint(drawing, svg, size, viewport),
+  // The viewBox grows to whole pixels, since librsvg blurs layers in a viewport that lies between them.
+  const glm::dvec4 grown = glm::dvec4{corner, size} / grid.pixelsPerUnit;
+  text.replace(viewBox.data() - text.data(), viewBox.size(),
+               fmt::format("{} {} {} {}", grown[0], grown[1], grown[2], grown[3]));
+  const RsvgRectangle clip{start.x - corner.x, start.y - corner.y, extent.x, extent.y};
+  Cutout cutout{.bitmap = Paint(drawing, Parse(drawing, text), size, clip),
                 .corner = corner,
                 .frame = {box.x, box.y, box.width, box.height}};
   if (!drawing.slice) Trim(cutout, grid.Block());
   return cutout;
 }
 
-}  // namespace zib
+}  // namespace zib::bake

@@ -4,7 +4,7 @@
 #include "bake/pictures/Bitmap.h"
 #include "bake/pictures/Drawing.h"
 
-namespace zib {
+namespace zib::bake {
 
 constexpr int largestTextureSide = 4096;
 
@@ -29,4 +29,4 @@ struct Cutout {
   std::array<double, 4> frame{};
 };
 
-}  // namespace zib
+}  // namespace zib::bake

@@ -7,7 +7,7 @@
 
 #include "engine/core/FatalError.h"
 
-namespace zib {
+namespace zib::bake {
 namespace {
 
 // The colour or the reference whose '#' is at `at`.
@@ -64,4 +64,4 @@ std::string Drawing::Compose(IconPackage& icons) const {
 
 void Drawing::Fail(std::string_view reason) const { throw FatalError(fmt::format("{}: {}", origin, reason)); }
 
-}  // namespace zib
+}  // namespace zib::bake

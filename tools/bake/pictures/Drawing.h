@@ -9,7 +9,7 @@
 
 #include "bake/pictures/IconPackage.h"
 
-namespace zib {
+namespace zib::bake {
 
 struct Drawing {
   // Lower case with six digits, so that equal colours are equal texts.
@@ -28,4 +28,4 @@ struct Drawing {
   std::optional<std::array<float, 4>> slice;
 };
 
-}  // namespace zib
+}  // namespace zib::bake

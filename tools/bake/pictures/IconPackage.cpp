@@ -5,7 +5,7 @@
 #include "bake/Files.h"
 #include "engine/resources/Data.h"
 
-namespace zib {
+namespace zib::bake {
 namespace {
 
 constexpr float usualSide = 32;
@@ -54,4 +54,4 @@ std::optional<std::string> IconPackage::Symbol(const std::string& name) {
                      body);
 }
 
-}  // namespace zib
+}  // namespace zib::bake

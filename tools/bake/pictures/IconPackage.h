@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace zib {
+namespace zib::bake {
 
 class IconPackage {
  public:
@@ -30,4 +30,4 @@ class IconPackage {
   std::map<std::string_view, std::string_view> records;
 };
 
-}  // namespace zib
+}  // namespace zib::bake

@@ -5,7 +5,7 @@
 #include <limits>
 #include <numeric>
 
-namespace zib {
+namespace zib::bake {
 namespace {
 
 constexpr int widthsTried = 128;
@@ -45,4 +45,4 @@ std::optional<Packing> Packing::Find(const std::vector<glm::ivec2>& sizes, int l
   return best;
 }
 
-}  // namespace zib
+}  // namespace zib::bake

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-namespace zib {
+namespace zib::bake {
 
 struct Packing {
   // None when they do not fit a square of `largestSide`.
@@ -15,4 +15,4 @@ struct Packing {
   std::vector<glm::ivec2> corners;
 };
 
-}  // namespace zib
+}  // namespace zib::bake

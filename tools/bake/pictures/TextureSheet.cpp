@@ -4,7 +4,7 @@
 
 #include "engine/core/FatalError.h"
 
-namespace zib {
+namespace zib::bake {
 
 TextureSheet::TextureSheet(std::string origin, std::vector<Drawing> drawings, PixelGrid grid)
     : origin(std::move(origin)), drawings(std::move(drawings)), grid(grid), cutouts(this->drawings.size()) {}
@@ -61,4 +61,4 @@ std::string TextureSheet::Index(const Packing& packing) const {
                      fmt::join(entries, ","));
 }
 
-}  // namespace zib
+}  // namespace zib::bake

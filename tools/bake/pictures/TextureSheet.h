@@ -7,7 +7,7 @@
 #include "bake/pictures/Cutout.h"
 #include "bake/pictures/Packing.h"
 
-namespace zib {
+namespace zib::bake {
 
 class TextureSheet {
  public:
@@ -28,4 +28,4 @@ class TextureSheet {
   std::vector<Cutout> cutouts;
 };
 
-}  // namespace zib
+}  // namespace zib::bake

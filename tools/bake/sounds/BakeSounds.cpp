@@ -6,7 +6,7 @@
 #include "bake/sounds/Mastering.h"
 #include "bake/sounds/Synthesizer.h"
 
-namespace zib {
+namespace zib::bake {
 namespace {
 
 namespace fs = std::filesystem;
@@ -62,4 +62,4 @@ std::vector<std::string> BakeSounds(const fs::path& recipes, const fs::path& out
   return oven.Bake();
 }
 
-}  // namespace zib
+}  // namespace zib::bake

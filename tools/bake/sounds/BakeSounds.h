@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-namespace zib {
+namespace zib::bake {
 
 // Returns the names of the sounds that had to be baked; throws FatalError for a bad source.
 std::vector<std::string> BakeSounds(const std::filesystem::path& recipes,
                                     const std::filesystem::path& output);
 
-}  // namespace zib
+}  // namespace zib::bake

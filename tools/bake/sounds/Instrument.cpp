@@ -1,6 +1,6 @@
 #include "bake/sounds/Instrument.h"
 
-namespace zib {
+namespace zib::bake {
 namespace {
 
 Instrument ReadInstrument(const Data& data) {
@@ -36,4 +36,4 @@ Instruments Instrument::ReadAll(const Data& file) {
   return instruments;
 }
 
-}  // namespace zib
+}  // namespace zib::bake

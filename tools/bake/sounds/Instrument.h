@@ -7,7 +7,7 @@
 
 #include "engine/resources/Data.h"
 
-namespace zib {
+namespace zib::bake {
 
 // A wobble of pitch or of level.
 struct Wobble {
@@ -50,4 +50,4 @@ struct Instrument {
 
 using Instruments = std::map<std::string, Instrument>;
 
-}  // namespace zib
+}  // namespace zib::bake

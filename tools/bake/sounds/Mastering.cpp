@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace zib {
+namespace zib::bake {
 namespace {
 
 // In decibels of full scale. The room above the peak is for the sounds that play at the same time.
@@ -72,4 +72,4 @@ Samples Master(Samples signal, const Recipe& recipe) {
   return signal;
 }
 
-}  // namespace zib
+}  // namespace zib::bake

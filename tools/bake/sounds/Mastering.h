@@ -4,8 +4,8 @@
 #include "bake/sounds/Recipe.h"
 #include "bake/sounds/Samples.h"
 
-namespace zib {
+namespace zib::bake {
 
 Samples Master(Samples signal, const Recipe& recipe);
 
-}  // namespace zib
+}  // namespace zib::bake

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-namespace zib {
+namespace zib::bake {
 namespace {
 
 constexpr int mostRepeats = 100;
@@ -105,4 +105,4 @@ Recipe Recipe::Read(const Data& data, const Instruments& instruments) {
   return recipe;
 }
 
-}  // namespace zib
+}  // namespace zib::bake

@@ -5,7 +5,7 @@
 
 #include "bake/sounds/Instrument.h"
 
-namespace zib {
+namespace zib::bake {
 
 struct Note {
   const Instrument* instrument;
@@ -33,4 +33,4 @@ struct Recipe {
   float loop = 0;
 };
 
-}  // namespace zib
+}  // namespace zib::bake

@@ -2,7 +2,7 @@
 
 #include "engine/core/Random.h"
 
-namespace zib {
+namespace zib::bake {
 namespace {
 
 constexpr float highestPartial = 12000;
@@ -122,4 +122,4 @@ Samples Synthesize(const Recipe& recipe) {
   return signal;
 }
 
-}  // namespace zib
+}  // namespace zib::bake

@@ -4,9 +4,9 @@
 #include "bake/sounds/Recipe.h"
 #include "bake/sounds/Samples.h"
 
-namespace zib {
+namespace zib::bake {
 
 // In a loop, tones and noise repeat exactly with it, so a note that is held throughout joins its own start.
 Samples Synthesize(const Recipe& recipe);
 
-}  // namespace zib
+}  // namespace zib::bake
