@@ -72,10 +72,10 @@ class PictureBaking : public testing::Test {
 };
 
 TEST_F(PictureBaking, TrimmingKeepsThePivotACrispEdgeAndAClearBorder) {
-  Write("box.svg",
-        Svg("-101 -77 300 200", R"(<rect x="-20" y="8" width="40" height="20" fill="#f00" opacity="0.4"/>)"));
+  Write("box.svg", Svg("-101 -77 3000 200",
+                       R"(<rect x="-20" y="8" width="40" height="20" fill="#f00" opacity="0.4"/>)"));
   Bake();
-  EXPECT_THAT(Field("box", "box", "frame"), ElementsAre(-101, -77, 300, 200));
+  EXPECT_THAT(Field("box", "box", "frame"), ElementsAre(-101, -77, 3000, 200));
   EXPECT_THAT(Field("box", "box", "pixels"), ElementsAre(0, 0, 64, 34));
   EXPECT_THAT(Field("box", "box", "bounds"),
               testing::Pointwise(testing::FloatNear(1e-3f), {-32 / 1.5f, 10 / 1.5f, 64 / 1.5f, 34 / 1.5f}));
@@ -168,7 +168,7 @@ TEST_F(PictureBaking, ABadSourceIsOneLineThatNamesIt) {
   const std::tuple<const char*, std::string, const char*> cases[] = {
       {"a.svg", Svg("0 0 8 8", "<g>"), "a.svg: XML parse error"},
       {"a.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"/>)", "a.svg: needs a viewBox"},
-      {"a.svg", Svg("0 0 4000 8", ""), "a.svg: is 6000 by 12 pixels"},
+      {"a.svg", Svg("0 0 4000 8", R"(<rect width="4000" height="8"/>)"), "a.svg: is 6000 by 12 pixels"},
       {"a.svg", Svg("0 0 8 8", R"(<use href="#icon-red-aple"/>)"), "a.svg: there is no icon \"red-aple\""},
       {"pictures.json", R"({"pictures": {"a": {"from": "b.svg"}}})", "json: pictures.a: there is no drawing"},
       {"Kit/pictures.json",

@@ -13,6 +13,9 @@
 namespace zib::bake {
 namespace {
 
+// Before its margins are trimmed, a drawing may be larger than a texture.
+constexpr int largestCanvasSide = 4 * largestTextureSide;
+
 template <typename T, auto release>
 using Owned = std::unique_ptr<T, decltype([](T* object) { release(object); })>;
 using Svg = Owned<RsvgHandle, g_object_unref>;
@@ -21,6 +24,12 @@ using Svg = Owned<RsvgHandle, g_object_unref>;
   const std::string reason = error->message;
   g_error_free(error);
   drawing.Fail(reason.substr(0, reason.find('\n')));
+}
+
+void CheckSize(const Drawing& drawing, glm::dvec2 size, int largestSide) {
+  if (std::max(size.x, size.y) <= largestSide) return;
+  drawing.Fail(
+      fmt::format("is {:.0f} by {:.0f} pixels, and may be {} each way", size.x, size.y, largestSide));
 }
 
 Svg Parse(const Drawing& drawing, std::string_view text) {
@@ -96,10 +105,7 @@ Cutout Cutout::Render(const Drawing& drawing, const PixelGrid& grid, IconPackage
   const double block = grid.Block();
   const glm::dvec2 corner = glm::floor(start / block + slack) * block;
   const glm::dvec2 size = glm::max(glm::ceil((start + extent) / block - slack) * block - corner, block);
-  if (std::max(size.x, size.y) > largestTextureSide) {
-    drawing.Fail(
-        fmt::format("is {} by {} pixels, and may be {} each way", size.x, size.y, largestTextureSide));
-  }
+  CheckSize(drawing, size, largestCanvasSide);
   // The viewBox grows to whole pixels, since librsvg blurs layers in a viewport that lies between them.
   const glm::dvec4 grown = glm::dvec4{corner, size} / grid.pixelsPerUnit;
   text.replace(viewBox.data() - text.data(), viewBox.size(),
@@ -109,6 +115,7 @@ Cutout Cutout::Render(const Drawing& drawing, const PixelGrid& grid, IconPackage
                 .corner = corner,
                 .frame = {box.x, box.y, box.width, box.height}};
   if (!drawing.slice) Trim(cutout, grid.Block());
+  CheckSize(drawing, cutout.bitmap.Size(), largestTextureSide);
   return cutout;
 }
 
