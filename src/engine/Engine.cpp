@@ -1,0 +1,106 @@
+#include "engine/Engine.h"
+
+namespace zib {
+namespace {
+
+// Pictures are baked at 1.5 pixels a unit, so half of that is sharp up to about here.
+constexpr float halfDetailLimit = 0.8f;
+
+}  // namespace
+
+Engine::Engine(const EngineDef& def)
+    : display(def.pixels),
+      resources(def.assets),
+      audio(resources, def.useSoundDevice),
+      renderer(def.assets / "shaders"),
+      random(def.seed),
+      effectsRandom(~def.seed),
+      current(std::make_unique<Scene>(*this, "")) {
+  Resize(def.pixels);
+  for (Scene* scene : {&lasting, &overlay, current.get()}) scene->Begin();
+}
+
+Engine::~Engine() = default;
+
+void Engine::LoadScene(std::string_view name) {
+  if (HasScene(name)) {
+    nextScene = name;
+  } else {
+    resources.ReportMissing(name);
+  }
+}
+
+void Engine::SwapScene() {
+  while (nextScene) {
+    const std::string name = *std::exchange(nextScene, std::nullopt);
+    current->Root().Destroy();
+    current = std::make_unique<Scene>(*this, name);
+    sceneList.at(name)(*current);
+    current->Begin();
+    resources.UnloadUnused();
+  }
+}
+
+void Engine::Update(float seconds) {
+  seconds = std::clamp(seconds, 0.f, longestFrame);
+  audio.Update(seconds);
+  touch.Deliver(TopScene().Root());
+  if (IsCovered()) {
+    overlay.Update(seconds);
+  } else {
+    lasting.Update(seconds);
+    current->Update(seconds);
+  }
+}
+
+void Engine::Draw() {
+  textAtlas.Tidy();
+  DrawBackdrop();
+  TopScene().Draw(renderer, display.View());
+  renderer.Present(display);
+}
+
+void Engine::DrawBackdrop() {
+  const Rect window = display.Window();
+  const Rect view = display.View();
+  const bool isWide = window.max.x - view.max.x > window.max.y - view.max.y;
+  if (backdrop.empty() || Length(window.max - view.max) * display.PixelsPerUnit() < 1) return;
+  if (!backdropTile) backdropTile = resources.LoadPicture(backdrop);
+  if (!backdropTile) return;
+
+  const Rect side{isWide ? Vec2{view.max.x, window.min.y} : Vec2{window.min.x, view.max.y}, window.max};
+  const Vec2 tile = backdropTile->frame.Size();
+  for (const Rect& margin : {side, Rect{-side.max, -side.min}}) {
+    for (float y = margin.min.y; y < margin.max.y; y += tile.y) {
+      for (float x = margin.min.x; x < margin.max.x; x += tile.x) {
+        const Affine place{.origin = Vec2{x, y} - backdropTile->frame.min};
+        renderer.AddPicture({.renderer = renderer, .toWorld = place, .clip = margin}, *backdropTile);
+      }
+    }
+  }
+}
+
+void Engine::EndFrame() {
+  for (Scene* scene : {&lasting, &overlay, current.get()}) scene->EndFrame();
+  SwapScene();
+  resources.EndFrame();
+}
+
+void Engine::Pause(bool paused) {
+  if (paused) touch.Cancel();
+  SwapScene();
+  audio.SetSuspended(paused);
+  for (Scene* scene : {current.get(), &lasting, &overlay}) scene->Pause(paused);
+}
+
+void Engine::Resize(glm::ivec2 pixels) {
+  display = Display(pixels);
+  resources.SetDetail(display.PixelsPerUnit() <= halfDetailLimit ? Atlas::Detail::Half : Atlas::Detail::Full);
+}
+
+void Engine::SetFont(std::shared_ptr<const Font> newFont) {
+  font = std::move(newFont);
+  textAtlas.Clear();
+}
+
+}  // namespace zib

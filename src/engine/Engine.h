@@ -1,0 +1,82 @@
+// The services that every component can reach, and the frame that steps the scenes.
+#pragma once
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Random.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextAtlas.h"
+#include "engine/resources/Localization.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Touch.h"
+
+namespace zib {
+
+struct EngineDef {
+  std::filesystem::path assets;
+  glm::ivec2 pixels{720, 1280};
+  std::uint64_t seed = 0;
+  bool useSoundDevice = false;
+};
+
+// Needs a current OpenGL ES 3 context for as long as it lives.
+class Engine {
+ public:
+  using SceneSetUp = std::function<void(Scene&)>;
+
+  static constexpr float longestFrame = 0.1f;
+
+  explicit Engine(const EngineDef& def);
+  ~Engine();
+
+  void AddScene(std::string name, SceneSetUp setUp) { sceneList.emplace(std::move(name), std::move(setUp)); }
+  bool HasScene(std::string_view name) const { return sceneList.contains(name); }
+  // The running scene is swapped at the end of the frame.
+  void LoadScene(std::string_view name);
+  Scene& CurrentScene() { return *current; }
+  // Holds the objects that outlive every scene change.
+  Scene& LastingScene() { return lasting; }
+  // Covers the game and holds its time for as long as it has an object.
+  Scene& Overlay() { return overlay; }
+  // The scene that touches reach.
+  Scene& TopScene() { return IsCovered() ? overlay : *current; }
+
+  // A frame is these three in order; Draw may be left out.
+  void Update(float seconds);
+  void Draw();
+  void EndFrame();
+
+  void Pause(bool paused);
+  void Resize(glm::ivec2 pixels);
+  void SetFont(std::shared_ptr<const Font> newFont);
+  const Font* GetFont() const { return font.get(); }
+  // The tile that fills a window's sides where the game does not reach.
+  void SetBackdrop(std::string picture) { backdrop = std::move(picture); }
+
+  Display display;
+  Resources resources;
+  Localization localization{resources};
+  Audio audio;
+  Renderer renderer;
+  TextAtlas textAtlas;
+  Touch touch;
+  Random random;
+  // For looks alone, so that a new sparkle never changes how a seeded game goes.
+  Random effectsRandom;
+  int targetFrameRate = 60;
+
+ private:
+  bool IsCovered() { return !overlay.Root().Children().empty(); }
+  void SwapScene();
+  void DrawBackdrop();
+
+  std::shared_ptr<const Font> font;
+  std::string backdrop;
+  std::shared_ptr<const Picture> backdropTile;
+  std::map<std::string, SceneSetUp, std::less<>> sceneList;
+  std::optional<std::string> nextScene;
+  Scene lasting{*this, "Lasting"};
+  Scene overlay{*this, "Overlay"};
+  std::unique_ptr<Scene> current;
+};
+
+}  // namespace zib

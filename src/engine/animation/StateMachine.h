@@ -1,0 +1,44 @@
+// The layers, states and transitions that an Animator runs, as read from their file.
+#pragma once
+
+#include "engine/animation/Clip.h"
+
+namespace zib {
+
+struct StateMachine {
+  struct State {
+    std::string name;
+    // With the layer's name and a dot in front.
+    std::string fullName;
+    std::vector<const Clip*> clips;
+    // The parameter that numbers the clip to play, from 1.
+    std::string by;
+    bool follow = false;
+    std::optional<std::size_t> next;
+  };
+
+  struct Transition {
+    std::string trigger;
+    // For each state of the layer, whether this leaves it.
+    std::vector<bool> leaves;
+    std::size_t to;
+    bool atEnd;
+    float fade;
+  };
+
+  struct Layer {
+    std::vector<State> states;
+    std::vector<Transition> transitions;
+    std::size_t start = 0;
+  };
+
+  static constexpr float defaultFade = 0.15f;
+
+  static std::shared_ptr<const StateMachine> Load(Resources& resources, std::string_view path);
+
+  std::shared_ptr<const ClipSet> clips;
+  std::vector<Layer> layers;
+  std::set<std::string, std::less<>> fleeting;
+};
+
+}  // namespace zib

@@ -1,0 +1,64 @@
+#include "engine/render/Mesh.h"
+
+namespace zib {
+namespace {
+
+constexpr Vec2 flipY{1, -1};
+constexpr int mostCells = 32;
+
+}  // namespace
+
+Mesh::Mesh(const Data& def, std::shared_ptr<Material> material)
+    : material(std::move(material)), pivot(def["pivot"].Pair() * flipY) {
+  def.AllowOnly({"region", "pivot", "grid", "shapes"});
+  const auto region = def["region"].Items(4);
+  const Vec2 corner{region[0].Float(), region[1].Float()};
+  const Vec2 extent{region[2].Positive(), region[3].Positive()};
+  glm::ivec2 cells{1};
+  if (const auto grid = def.Find("grid")) {
+    cells = {grid->Items(2)[0].Int(1, mostCells), grid->Items(2)[1].Int(1, mostCells)};
+  }
+
+  for (int y = 0; y <= cells.y; ++y) {
+    for (int x = 0; x <= cells.x; ++x) {
+      const int here = static_cast<int>(points.size());
+      const int above = here - cells.x - 1;
+      points.push_back((corner + extent * Vec2(x, y) / Vec2(cells)) * flipY - pivot);
+      if (x > 0 && y > 0)
+        triangles.insert(triangles.end(), {above - 1, above, here, above - 1, here, here - 1});
+    }
+  }
+  for (const Data& pulls : def.Items("shapes")) AddShape(pulls);
+}
+
+void Mesh::AddShape(const Data& pulls) {
+  Shape& shape = shapes.emplace_back(std::vector(points.size(), Vec2{0}));
+  for (const Data& pull : pulls.Items()) {
+    pull.AllowOnly({"at", "radius", "scale", "move"});
+    const Vec2 center = pull["at"].Pair();
+    const Vec2 radius = pull["radius"].Pair();
+    if (radius.x <= 0 || radius.y <= 0) pull["radius"].Fail("must be above 0");
+    const Vec2 growth = pull.Pair("scale", Vec2{1}) - 1.f;
+    const Vec2 move = pull.Pair("move", Vec2{0});
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const Vec2 fromCenter = points[i] - center;
+      const float strength = (1 + std::cos(pi * Clamp01(Length(fromCenter / radius)))) / 2;
+      shape.offsets[i] += (fromCenter * growth + move) * strength;
+    }
+  }
+}
+
+void Mesh::OnDraw(const DrawContext& context) {
+  const Picture* picture = material->Flattened(context.renderer);
+  if (!picture) return;
+  std::vector<Corner> corners;
+  corners.reserve(triangles.size());
+  for (const int i : triangles) {
+    Vec2 position = points[i];
+    for (const Shape& shape : shapes) position += shape.offsets[i] * (shape.weight / fullWeight);
+    corners.push_back({position, picture->UvAt(points[i] + pivot)});
+  }
+  context.renderer.AddTriangles(context, *picture->texture, corners, {material->color});
+}
+
+}  // namespace zib

@@ -1,0 +1,195 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/core.h>
+
+#include <fstream>
+#include <ranges>
+#include <sstream>
+
+#include "engine/core/FatalError.h"
+
+namespace zib {
+namespace {
+
+constexpr Color clearColor = Color::Hex(0x3b2a55);
+
+void AttachShader(GLuint program, GLenum kind, const std::filesystem::path& file) {
+  std::ostringstream text;
+  if (!(text << std::ifstream(file).rdbuf()))
+    throw FatalError(fmt::format("{}: cannot be read", file.string()));
+  const std::string source = text.str();
+  const char* lines = source.c_str();
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &lines, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+
+  GLint isCompiled = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
+  if (isCompiled) return;
+  std::array<char, 256> log{};
+  glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+  const std::string_view reasons = log.data();
+  throw FatalError(fmt::format("{}: {}", file.string(), reasons.substr(0, reasons.find('\n'))));
+}
+
+std::array<std::uint8_t, 4> Premultiply(const Paint& paint, float alpha) {
+  const float a = Clamp01(paint.color.a * alpha);
+  const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
+  return {byte(paint.color.r * a), byte(paint.color.g * a), byte(paint.color.b * a),
+          byte(paint.additive ? 0 : a)};
+}
+
+std::array<Corner, 6> QuadCorners(const Picture& picture, const Rect& source, const Rect& target) {
+  const Corner low{target.min, picture.UvAt(source.min)};
+  const Corner high{target.max, picture.UvAt(source.max)};
+  const Corner right{{high.position.x, low.position.y}, {high.uv.x, low.uv.y}};
+  const Corner left{{low.position.x, high.position.y}, {low.uv.x, high.uv.y}};
+  return {low, right, high, low, high, left};
+}
+
+void Scissor(const Display& display, const Rect& clip) {
+  const Vec2 low = display.ToPixel(clip.min);
+  const Vec2 high = display.ToPixel(clip.max);
+  glScissor(RoundToInt(low.x), display.Pixels().y - RoundToInt(low.y), RoundToInt(high.x) - RoundToInt(low.x),
+            RoundToInt(low.y) - RoundToInt(high.y));
+}
+
+}  // namespace
+
+Renderer::Renderer(const std::filesystem::path& shaders) : program(glCreateProgram()) {
+  AttachShader(program, GL_VERTEX_SHADER, shaders / "Sprite.vert");
+  AttachShader(program, GL_FRAGMENT_SHADER, shaders / "Sprite.frag");
+  glLinkProgram(program);
+  GLint isLinked = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+  if (!isLinked) throw FatalError(fmt::format("{}: the sprite shaders do not link", shaders.string()));
+
+  glGenVertexArrays(1, &vertexArray);
+  glBindVertexArray(vertexArray);
+  glGenBuffers(1, &buffer);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                        reinterpret_cast<void*>(sizeof(Corner)));
+
+  constexpr std::uint32_t opaqueWhite = 0xffffffff;
+  whiteTexture.Write(&opaqueWhite, {0, 0}, {1, 1});
+}
+
+Renderer::~Renderer() {
+  glDeleteBuffers(1, &buffer);
+  glDeleteVertexArrays(1, &vertexArray);
+  glDeleteProgram(program);
+}
+
+// Triangles may join an earlier batch as long as nothing drawn in between lies under them.
+Renderer::Batch& Renderer::BatchFor(const Texture& texture, const Rect& clip, const Rect& box) {
+  for (Batch& batch : batches | std::views::reverse) {
+    if (batch.texture == &texture && batch.clip == clip) return batch;
+    if (std::ranges::any_of(batch.covered, [&](const Rect& other) { return other.Overlaps(box); })) break;
+  }
+  return batches.emplace_back(&texture, clip);
+}
+
+void Renderer::AddTriangles(const DrawContext& context, const Texture& texture,
+                            std::span<const Corner> corners, const Paint& paint) {
+  if (corners.empty() || paint.color.a <= 0) return;
+  const auto color = Premultiply(paint, context.alpha);
+  const Vec2 first = context.toWorld * corners.front().position;
+  Rect box{first, first};
+  scratch.clear();
+  for (const Corner& corner : corners) {
+    scratch.push_back({{context.toWorld * corner.position, corner.uv}, color});
+    box = box.Including(scratch.back().corner.position);
+  }
+  if (!box.Overlaps(context.clip)) return;
+
+  box = box.Within(context.clip);
+  Batch& batch = BatchFor(texture, context.clip, box);
+  batch.vertices.insert(batch.vertices.end(), scratch.begin(), scratch.end());
+  batch.covered.push_back(box);
+}
+
+void Renderer::AddQuad(const DrawContext& context, const Picture& picture, const Rect& source,
+                       const Rect& target, const Paint& paint) {
+  AddTriangles(context, *picture.texture, QuadCorners(picture, source, target), paint);
+}
+
+void Renderer::SetView(Vec2 center, Vec2 size, glm::ivec2 pixels) const {
+  glViewport(0, 0, pixels.x, pixels.y);
+  glUseProgram(program);
+  glUniform4f(glGetUniformLocation(program, "view"), center.x, center.y, 2 / size.x, 2 / size.y);
+  glBindVertexArray(vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Renderer::Present(const Display& display) {
+  scratch.clear();
+  for (const Batch& batch : batches)
+    scratch.insert(scratch.end(), batch.vertices.begin(), batch.vertices.end());
+  SetView({0, 0}, display.Window().Size(), display.Pixels());
+  glBufferData(GL_ARRAY_BUFFER, std::ssize(scratch) * GLsizeiptr{sizeof(Vertex)}, scratch.data(),
+               GL_STREAM_DRAW);
+  glClearColor(clearColor.r, clearColor.g, clearColor.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+
+  glEnable(GL_SCISSOR_TEST);
+  GLint first = 0;
+  for (const Batch& batch : batches) {
+    const auto count = static_cast<GLint>(batch.vertices.size());
+    Scissor(display, batch.clip);
+    glBindTexture(GL_TEXTURE_2D, batch.texture->Id());
+    glDrawArrays(GL_TRIANGLES, first, count);
+    first += count;
+  }
+  glDisable(GL_SCISSOR_TEST);
+  drawCalls = static_cast<int>(batches.size());
+  batches.clear();
+}
+
+void Renderer::Stack(Texture& target, std::span<const Picture* const> layers) {
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.Id(), 0);
+  const Rect& canvas = layers.front()->bounds;
+  // Upside down, because a texture's first row is its top.
+  SetView(canvas.Center(), canvas.Size() * Vec2{1, -1}, target.Size());
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+
+  for (const Picture* layer : layers) {
+    std::vector<Vertex> quad;
+    for (const Corner& corner : QuadCorners(*layer, layer->bounds, layer->bounds)) {
+      quad.push_back({corner, Premultiply({}, 1)});
+    }
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(quad) * GLsizeiptr{sizeof(Vertex)}, quad.data(), GL_STREAM_DRAW);
+    glBindTexture(GL_TEXTURE_2D, layer->texture->Id());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quad.size()));
+    glBlendFunc(GL_DST_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  }
+
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &framebuffer);
+  glBindTexture(GL_TEXTURE_2D, target.Id());
+  if (target.Levels() > 1) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+std::vector<std::uint8_t> Renderer::ReadPixels(glm::ivec2 size) {
+  const std::ptrdiff_t row = std::ptrdiff_t{4} * size.x;
+  std::vector<std::uint8_t> pixels(row * size.y);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  for (int y = 0; y < size.y / 2; ++y) {
+    std::swap_ranges(pixels.begin() + y * row, pixels.begin() + (y + 1) * row, pixels.end() - (y + 1) * row);
+  }
+  return pixels;
+}
+
+}  // namespace zib

@@ -1,0 +1,64 @@
+#include "engine/resources/Atlas.h"
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include "engine/core/FatalError.h"
+#include "engine/resources/Data.h"
+
+namespace zib {
+namespace {
+
+Rect ReadBox(const Data& box) {
+  const auto v = box.Items(4);
+  const Vec2 corner{v[0].Float(), v[1].Float()};
+  return {corner, corner + Vec2{v[2].Float(), v[3].Float()}};
+}
+
+Rect WithYUp(const Rect& r) { return {{r.min.x, -r.max.y}, {r.max.x, -r.min.y}}; }
+
+Picture ReadPicture(const Data& def, Vec2 textureSize) {
+  const Rect pixels = ReadBox(def["pixels"]);
+  Picture picture{.uv = {pixels.min / textureSize, pixels.max / textureSize},
+                  .bounds = WithYUp(ReadBox(def["bounds"])),
+                  .frame = WithYUp(ReadBox(def["frame"]))};
+  if (const auto slice = def.Find("slice")) {
+    const auto edge = slice->Items(4);
+    picture.middle = {picture.frame.min + Vec2{edge[0].Float(), edge[3].Float()},
+                      picture.frame.max - Vec2{edge[2].Float(), edge[1].Float()}};
+  }
+  return picture;
+}
+
+}  // namespace
+
+Atlas::Atlas(std::filesystem::path bakedStem, Detail detail) : stem(std::move(bakedStem)) {
+  const Data index = Data::Load(stem.string() + ".json");
+  size = index["size"].Pair();
+  mipmapLevels = index["mipmaps"].Bool() ? index["levels"].Int(2) : 0;
+  for (const Data& def : index["pictures"].Members()) pictures.emplace(def.Key(), ReadPicture(def, size));
+  SetDetail(detail);
+}
+
+void Atlas::SetDetail(Detail detail) {
+  const int first = detail == Detail::Half ? 1 : 0;
+  texture = std::make_unique<Texture>(size >> first, std::max(mipmapLevels - first, 1));
+  for (int level = 0; level < texture->Levels(); ++level) {
+    const std::string file = fmt::format("{}.{}.qoi", stem.string(), first + level);
+    const glm::ivec2 extent = texture->Size() >> level;
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> image(IMG_Load(file.c_str()),
+                                                                         SDL_FreeSurface);
+    if (!image || glm::ivec2{image->w, image->h} != extent || image->pitch != 4 * extent.x) {
+      throw FatalError(fmt::format("{}: is damaged; bake the assets again", file));
+    }
+    texture->Write(image->pixels, {0, 0}, extent, level);
+  }
+  for (auto& [name, picture] : pictures) picture.texture = texture.get();
+}
+
+const Picture* Atlas::Find(std::string_view name) const {
+  const auto found = pictures.find(name);
+  return found == pictures.end() ? nullptr : &found->second;
+}
+
+}  // namespace zib
