@@ -17,6 +17,7 @@ Engine::Engine(const EngineDef& def)
       effectsRandom(~def.seed),
       current(std::make_unique<Scene>(*this, "")) {
   Resize(def.pixels);
+  if (def.onSound) audio.played.Connect(def.onSound);
   for (Scene* scene : {&lasting, &overlay, current.get()}) scene->Begin();
 }
 

@@ -16,6 +16,8 @@ struct EngineDef {
   glm::ivec2 pixels{720, 1280};
   std::uint64_t seed = 0;
   bool useSoundDevice = false;
+  // Hears of every sound that starts audibly, from the very first.
+  std::function<void(std::string_view path)> onSound;
 };
 
 // Needs a current OpenGL ES 3 context for as long as it lives.

@@ -40,6 +40,10 @@ class Object final : public Owner {
   // The first descendant of that name.
   Object* Find(std::string_view descendant) const;
 
+  bool IsInside(const Object& ancestor) const {
+    return parent && (parent == &ancestor || parent->IsInside(ancestor));
+  }
+
   template <typename T, typename... Args>
   T& Add(Args&&... args) {
     return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));

@@ -1,0 +1,71 @@
+#include "app/App.h"
+
+#include "app/HomeScene.h"
+#include "shell/Controller.h"
+#include "shell/LoadAsync.h"
+
+namespace zib {
+namespace {
+
+constexpr auto bootScene = "Boot";
+// No frame takes this long, unless the machine slept or its clock was set.
+constexpr std::chrono::seconds clockJump{5};
+
+Platform WithClock(const Platform& p, const Clock& clock) {
+  return {p.prefs,     clock,     p.analytics,    p.links,         p.network,
+          p.reminders, p.consent, p.gameServices, p.systemLanguage};
+}
+
+}  // namespace
+
+App::App(const EngineDef& def, const Platform& platform)
+    : clock(platform.clock),
+      engine(def),
+      videos(engine.LastingScene().Root().Add<InterludeVideos>()),
+      shell{WithClock(platform, clock), videos, Settings::Load(def.assets / "data/settings.json")} {
+  engine.SetBackdrop("Background/Frame");
+  engine.AddScene(bootScene, [this](Scene& scene) {
+    engine.LastingScene().Root().Add<Controller>(shell);
+    scene.Root().Add<LoadAsync>();
+  });
+  engine.AddScene(std::string(homeScene), [this](Scene& scene) { BuildHomeScene(scene, shell); });
+  engine.LoadScene(bootScene);
+  engine.EndFrame();
+  clock.now = clock.wall.Now();
+}
+
+// The scene's last steps may still use the state that goes before the engine does.
+App::~App() { engine.CurrentScene().Root().Destroy(); }
+
+bool App::CanLaunch(std::string_view scene) const { return scene != bootScene && engine.HasScene(scene); }
+
+void App::Update(float seconds) {
+  if (std::chrono::abs(clock.wall.Now() - clock.now) > clockJump) {
+    Pause();
+    Resume();
+  }
+  clock.now = clock.wall.Now();
+  shell.gameServices.Update();
+  engine.Update(seconds);
+}
+
+void App::EndFrame() {
+  engine.EndFrame();
+  shell.prefs.Commit();
+  if (!std::exchange(hasComeUp, true)) shell.prefs.KeepBackup();
+}
+
+void App::Pause() {
+  if (std::exchange(isPaused, true)) return;
+  engine.Pause(true);
+  shell.prefs.Flush();
+  shell.prefs.Commit();
+}
+
+void App::Resume() {
+  if (!std::exchange(isPaused, false)) return;
+  clock.now = clock.wall.Now();
+  engine.Pause(false);
+}
+
+}  // namespace zib

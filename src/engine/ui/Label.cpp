@@ -1,0 +1,71 @@
+#include "engine/ui/Label.h"
+
+#include <fmt/core.h>
+
+#include "engine/Engine.h"
+
+namespace zib {
+namespace {
+
+// In ems. Lines are centred on their capitals, which is what the eye does.
+constexpr float capitalHeight = 0.705f;
+constexpr float shadowDrop = 0.08f;
+
+// Text at its own size is crisp only on whole pixels.
+Affine Snapped(Affine place, const Display& display) {
+  if (std::abs(place.xAxis.x * display.PixelsPerUnit() - 1) > 1e-4f || place.xAxis.y != 0) return place;
+  const Vec2 pixel = display.ToPixel(place.origin);
+  place.origin = display.FromPixel({std::round(pixel.x), std::round(pixel.y)});
+  return place;
+}
+
+}  // namespace
+
+void Label::SetText(std::string newText) {
+  if (newText == text) return;
+  text = std::move(newText);
+  laidOutIn = nullptr;
+}
+
+void Label::LayOut() {
+  const Font* font = GetEngine().GetFont();
+  if (!font || font == laidOutIn) return;
+  laidOutIn = font;
+  layout =
+      TextLayout::Fit(text, box, style.size, [font](const std::string& line) { return font->Width(line); });
+  for (std::string_view rest = text; !rest.empty();) {
+    const char32_t character = PopCharacter(rest);
+    if (character != U'\n' && !font->HasGlyph(character)) {
+      GetEngine().resources.ReportMissing(fmt::format("U+{:04X}", std::uint32_t{character}));
+    }
+  }
+}
+
+void Label::OnDraw(const DrawContext& context) {
+  LayOut();
+  if (!laidOutIn || !context.Sees(Rect::Around({0, 0}, box))) return;
+  Engine& engine = GetEngine();
+  const float unitsPerPixel = 1 / engine.display.PixelsPerUnit();
+  const int pixelSize = std::max(RoundToInt(layout.size / unitsPerPixel), 1);
+  const float lineHeight = layout.size * TextLayout::lineSpacing;
+  float baseline =
+      (lineHeight * (static_cast<float>(layout.lines.size()) - 1) - layout.size * capitalHeight) / 2;
+  for (const TextLayout::Line& line : layout.lines) {
+    if (const Picture* picture = engine.textAtlas.Line(*laidOutIn, line.text, pixelSize)) {
+      const float width = picture->bounds.Size().x * unitsPerPixel;
+      const float center = static_cast<float>(style.align) * (box.x - width) / 2;
+      const float left = center - picture->bounds.Center().x * unitsPerPixel;
+      const auto draw = [&](float y, Color color) {
+        const Affine place =
+            Snapped(context.toWorld * Affine::From({left, y}, 0, Vec2{unitsPerPixel}), engine.display);
+        context.renderer.AddPicture({context.renderer, place, context.alpha, context.clip}, *picture,
+                                    {color});
+      };
+      if (style.shadow) draw(baseline - layout.size * shadowDrop, *style.shadow);
+      draw(baseline, style.color);
+    }
+    baseline -= lineHeight;
+  }
+}
+
+}  // namespace zib

@@ -1,0 +1,45 @@
+// Text that wraps and shrinks to fit a box around its object.
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/Component.h"
+#include "engine/ui/TextLayout.h"
+
+namespace zib {
+
+class Font;
+
+struct TextStyle {
+  enum class Align { Left = -1, Center, Right };
+
+  float size = 34;
+  Color color = Color::Hex(0x3b2a55);
+  std::optional<Color> shadow;
+  Align align = Align::Center;
+};
+
+class Label : public Component {
+ public:
+  Label(std::string text, Vec2 box, const TextStyle& style) : style(style), text(std::move(text)), box(box) {}
+
+  void SetText(std::string newText);
+  void SetNumber(int number) { SetText(std::to_string(number)); }
+  const std::string& Text() const { return text; }
+  Vec2 Box() const { return box; }
+  void SetColor(Color color) { style.color = color; }
+
+ private:
+  void OnLateUpdate() override { LayOut(); }
+  void OnDraw(const DrawContext& context) override;
+
+  void LayOut();
+
+  TextStyle style;
+  std::string text;
+  Vec2 box;
+  TextLayout layout;
+  const Font* laidOutIn = nullptr;
+};
+
+}  // namespace zib

@@ -1,0 +1,14 @@
+#include "shell/OptionManager.h"
+
+#include "engine/Engine.h"
+
+namespace zib {
+
+void OptionManager::MuteSound() {
+  const bool mute = !IsMuted();
+  prefs.SetInt("Mute", mute);
+  soundButton->SetOn(!mute);
+  GetEngine().audio.SetPaused(mute);
+}
+
+}  // namespace zib

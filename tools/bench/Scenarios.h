@@ -1,0 +1,18 @@
+// The scenes and screens that the benchmark measures, and the touches that lead to each.
+#pragma once
+
+#include "playtest/Playtest.h"
+
+namespace zib {
+
+struct Scenario {
+  std::string_view name;
+  // Written into the save before the launch that is measured.
+  Playtest::Keys keys;
+  std::function<void(Playtest&)> reach = [](Playtest&) {};
+  double seconds = 5;
+};
+
+std::vector<Scenario> Scenarios();
+
+}  // namespace zib

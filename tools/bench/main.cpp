@@ -1,0 +1,161 @@
+#include <fmt/core.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/CommandLine.h"
+#include "bench/Floor.h"
+#include "bench/Scenarios.h"
+#include "engine/core/FatalError.h"
+
+namespace zib {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+constexpr std::string_view usage = "Usage: zib-bench [--size 540x960] [--runs 3] [--only NAME]\n";
+constexpr int floorFrames = 200;
+
+// A launch and a frame's 99th percentile are held against the floor's launch and median frame.
+constexpr double launchBudget = 2;
+constexpr double frameBudget = 4;
+constexpr double updateBudgetMs = 0.5;
+constexpr double drawCallBudget = 40;
+constexpr double memoryBudgetMb = 120;
+
+struct Figures {
+  double launchMs, frameMs, frameP99Ms, updateMs, updateP99Ms, drawCalls, peakMb;
+};
+
+Figures Summarize(double launchMs, const Playtest::Timing& timing) {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return {launchMs,
+          Percentile(timing.frameMs, 0.5),
+          Percentile(timing.frameMs, 0.99),
+          Percentile(timing.updateMs, 0.5),
+          Percentile(timing.updateMs, 0.99),
+          static_cast<double>(timing.drawCalls),
+          static_cast<double>(usage.ru_maxrss) / 1024};
+}
+
+// In a process of its own, so that the launch is a real one and the peak memory is this run's alone.
+Figures RunApart(const std::function<Figures()>& measure) {
+  std::array<int, 2> ends{};
+  std::fflush(stdout);
+  const pid_t child = pipe(ends.data()) == 0 ? fork() : -1;
+  if (child < 0) throw FatalError("cannot start a run");
+  Figures figures{};
+  if (child == 0) {
+    close(ends[0]);
+    figures = measure();
+    _exit(write(ends[1], &figures, sizeof figures) != sizeof figures);
+  }
+  close(ends[1]);
+  const bool isWhole = read(ends[0], &figures, sizeof figures) == sizeof figures;
+  close(ends[0]);
+  waitpid(child, nullptr, 0);
+  if (!isWhole) throw FatalError("a run failed");
+  return figures;
+}
+
+Figures MedianOf(int count, const std::function<Figures()>& run) {
+  std::vector<Figures> runs(count);
+  std::ranges::generate(runs, run);
+  Figures median{};
+  for (const auto figure : {&Figures::launchMs, &Figures::frameMs, &Figures::frameP99Ms, &Figures::updateMs,
+                            &Figures::updateP99Ms, &Figures::drawCalls, &Figures::peakMb}) {
+    std::ranges::sort(runs, {}, figure);
+    median.*figure = runs[runs.size() / 2].*figure;
+  }
+  return median;
+}
+
+Figures MeasureFloor(glm::ivec2 size) {
+  const auto start = Steady::now();
+  Floor floor(size);
+  floor.Draw();
+  const double launchMs = MsSince(start);
+  Playtest::Timing timing{.drawCalls = 3};
+  for (int frame = 0; frame < floorFrames; ++frame) {
+    const auto frameStart = Steady::now();
+    floor.Draw();
+    timing.frameMs.push_back(MsSince(frameStart));
+  }
+  return Summarize(launchMs, timing);
+}
+
+Figures Measure(const Scenario& scenario, glm::ivec2 size) {
+  const PlaytestDef def{
+      .save = std::filesystem::temp_directory_path() / fmt::format("zib-bench-{}", getpid()), .size = size};
+  if (!std::filesystem::create_directory(def.save))
+    throw FatalError(fmt::format("{} is in the way", def.save.string()));
+  RunApart([&] {
+    Playtest(def).Relaunch(0, scenario.keys);
+    return Figures{};
+  });
+  const Figures figures = RunApart([&] {
+    const auto start = Steady::now();
+    Playtest game(def);
+    const double launchMs = MsSince(start);
+    scenario.reach(game);
+    // The driver compiles its shaders on the first frame that shows something new.
+    game.Pixels();
+    return Summarize(launchMs, game.Render(scenario.seconds));
+  });
+  std::filesystem::remove_all(def.save);
+  return figures;
+}
+
+// Answers whether the figures are within their budgets.
+bool Report(std::string_view name, const Figures& f, const Figures& floor) {
+  std::string misses;
+  if (f.launchMs > launchBudget * floor.launchMs) misses += " launch";
+  if (f.frameP99Ms > frameBudget * floor.frameMs) misses += " frame";
+  if (f.updateMs >= updateBudgetMs) misses += " update";
+  if (f.drawCalls > drawCallBudget) misses += " calls";
+  if (f.peakMb > floor.peakMb + memoryBudgetMb) misses += " memory";
+  fmt::print(
+      "{:<14}{:>7.0f} ({:.2f}x){:>8.2f}{:>8.2f} ({:.2f}x){:>8.3f}{:>8.3f}{:>7.0f}{:>7.0f} ({:+4.0f})  {}\n",
+      name, f.launchMs, f.launchMs / floor.launchMs, f.frameMs, f.frameP99Ms, f.frameP99Ms / floor.frameMs,
+      f.updateMs, f.updateP99Ms, f.drawCalls, f.peakMb, f.peakMb - floor.peakMb,
+      misses.empty() ? "ok" : "over:" + misses);
+  return misses.empty();
+}
+
+int Main(CommandLine line) {
+  glm::ivec2 size{540, 960};
+  int runs = 3;
+  std::string only;
+  while (line.Next()) {
+    if (line.Is("--size")) {
+      size = line.Size();
+    } else if (line.Is("--runs")) {
+      runs = static_cast<int>(std::clamp<std::uint64_t>(line.Number(), 1, 99));
+    } else if (line.Is("--only")) {
+      only = line.Text();
+    } else if (line.Is("--help")) {
+      fmt::print("{}", usage);
+      return EXIT_SUCCESS;
+    } else {
+      line.Reject();
+    }
+  }
+
+  fmt::print("{}x{}, the median of {} runs; times in ms, memory in MB\n", size.x, size.y, runs);
+  fmt::print("{:<14}{:>15}{:>8}{:>16}{:>8}{:>8}{:>7}{:>14}\n", "", "launch", "frame", "frame p99", "update",
+             "p99", "calls", "peak memory");
+  const Figures floor = MedianOf(runs, [&] { return RunApart([&] { return MeasureFloor(size); }); });
+  Report("floor", floor, floor);
+  bool isWithinBudget = true;
+  for (const Scenario& scenario : Scenarios()) {
+    if (!only.empty() && scenario.name != only) continue;
+    isWithinBudget &= Report(scenario.name, MedianOf(runs, [&] { return Measure(scenario, size); }), floor);
+  }
+  return isWithinBudget ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace zib
+
+int main(int count, char** arguments) { return zib::RunProgram(count, arguments, zib::Main); }
