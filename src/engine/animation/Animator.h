@@ -29,7 +29,7 @@ class Animator : public Component {
     const StateMachine::Layer* def;
     const StateMachine::State* state;
     const Clip* clip = nullptr;
-    // Keeps growing past the end of the clip.
+    // Below 0 during a delay, and keeps growing past the end of the clip.
     double time = 0;
     float fade = 0;
     Pose pose;
@@ -42,8 +42,10 @@ class Animator : public Component {
   void OnLateUpdate() override;
 
   const Clip* ChooseClip(const StateMachine::State& state) const;
-  void Enter(Layer& layer, const StateMachine::State& state, float fade) const;
-  void TakeTransition(Layer& layer);
+  void Enter(Layer& layer, const StateMachine::State& state, float fade, float delay = 0) const;
+  bool Applies(const StateMachine::Transition& transition, const Layer& layer) const;
+  // Returns the trigger that it used, if any.
+  std::string_view TakeTransition(Layer& layer);
   void Advance(Layer& layer, std::vector<std::string_view>& events) const;
   void ShowPose();
   void ForgetFleeting(double setBy);

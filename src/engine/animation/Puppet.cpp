@@ -1,5 +1,6 @@
 #include "engine/animation/Puppet.h"
 
+#include "engine/animation/Spring.h"
 #include "engine/render/Image.h"
 #include "engine/render/Mesh.h"
 
@@ -7,7 +8,8 @@ namespace zib {
 
 void BuildPuppet(Object& root, const Data& model, const Materials& materials) {
   for (const Data& def : model.Items("parts")) {
-    def.AllowOnly({"name", "at", "rotation", "scale", "hidden", "picture", "material", "mesh", "parts"});
+    def.AllowOnly(
+        {"name", "at", "rotation", "scale", "hidden", "picture", "material", "mesh", "spring", "parts"});
     Object& part = root.AddChild(
         {.name = def["name"].String(), .at = def.Pair("at", Vec2{0}), .hidden = def.Bool("hidden", false)});
     part.rotation = def.Float("rotation", 0);
@@ -18,6 +20,7 @@ void BuildPuppet(Object& root, const Data& model, const Materials& materials) {
       if (material == materials.end()) def["material"].Fail("is not a material of this puppet");
       part.Add<Mesh>(*mesh, material->second);
     }
+    if (const auto spring = def.Find("spring")) part.Add<Spring>(*spring);
     BuildPuppet(part, def, materials);
   }
 }

@@ -9,12 +9,17 @@ std::size_t StateIndex(const Data& name, const std::vector<Data>& states) {
   return found - states.begin();
 }
 
+std::string FullName(const Data& layer, const Data& state) {
+  return layer["name"].String() + "." + state.Key();
+}
+
 StateMachine::State ReadState(const Data& def, const Data& layer, const ClipSet& clips) {
-  def.AllowOnly({"clip", "clips", "by", "follow", "next"});
+  def.AllowOnly({"clip", "clips", "by", "follow", "next", "fade"});
   StateMachine::State state{.name = def.Key(),
-                            .fullName = layer["name"].String() + "." + def.Key(),
+                            .fullName = FullName(layer, def),
                             .by = def.Find("clips") ? def["by"].String() : "",
-                            .follow = def.Bool("follow", false)};
+                            .follow = def.Bool("follow", false),
+                            .fade = def.Float("fade", StateMachine::defaultFade)};
   for (const Data& name : def.Find("clip") ? std::vector{def["clip"]} : def.Items("clips")) {
     state.clips.push_back(clips.Find(name.String()));
     if (!state.clips.back()) name.Fail("is not a clip of the set");
@@ -23,25 +28,42 @@ StateMachine::State ReadState(const Data& def, const Data& layer, const ClipSet&
   return state;
 }
 
-StateMachine::Transition ReadTransition(const Data& def, const std::vector<Data>& states) {
-  def.AllowOnly({"on", "from", "except", "to", "atEnd", "fade"});
+std::vector<std::string> ReadFullNames(const std::vector<Data>& names, const Data& layers) {
+  std::vector<std::string> fullNames;
+  for (const Data& name : names) {
+    for (const Data& layer : layers.Items()) {
+      for (const Data& state : layer["states"].Members()) {
+        if (FullName(layer, state) == name.String()) fullNames.push_back(name.String());
+      }
+    }
+    if (!std::ranges::count(fullNames, name.String())) name.Fail("is not the full name of a state");
+  }
+  return fullNames;
+}
+
+StateMachine::Transition ReadTransition(const Data& def, const std::vector<Data>& states,
+                                        const Data& layers) {
+  def.AllowOnly({"on", "unless", "while", "from", "except", "to", "atEnd", "delay", "fade"});
   std::vector<bool> leaves(states.size(), !def.Find("from"));
   for (const Data& name : def.Items("from")) leaves[StateIndex(name, states)] = true;
   for (const Data& name : def.Items("except")) leaves[StateIndex(name, states)] = false;
-  return {.trigger = def["on"].String(),
+  return {.trigger = def.Find("while") ? def.String("on", "") : def["on"].String(),
+          .unless = def.String("unless", ""),
+          .during = ReadFullNames(def.Items("while"), layers),
           .leaves = std::move(leaves),
           .to = StateIndex(def["to"], states),
           .atEnd = def.Bool("atEnd", false),
+          .delay = def.Float("delay", 0),
           .fade = def.Float("fade", StateMachine::defaultFade)};
 }
 
-StateMachine::Layer ReadLayer(const Data& def, const ClipSet& clips) {
+StateMachine::Layer ReadLayer(const Data& def, const Data& layers, const ClipSet& clips) {
   def.AllowOnly({"name", "start", "states", "transitions"});
   const std::vector<Data> states = def["states"].Members();
   StateMachine::Layer layer{.start = StateIndex(def["start"], states)};
   for (const Data& state : states) layer.states.push_back(ReadState(state, def, clips));
   for (const Data& transition : def.Items("transitions"))
-    layer.transitions.push_back(ReadTransition(transition, states));
+    layer.transitions.push_back(ReadTransition(transition, states, layers));
   return layer;
 }
 
@@ -53,7 +75,7 @@ std::shared_ptr<const StateMachine> StateMachine::Load(Resources& resources, std
     def.AllowOnly({"clips", "fleeting", "layers"});
     auto machine = std::make_shared<StateMachine>(ClipSet::Load(resources, def["clips"].String()));
     for (const Data& layer : def["layers"].Items())
-      machine->layers.push_back(ReadLayer(layer, *machine->clips));
+      machine->layers.push_back(ReadLayer(layer, def["layers"], *machine->clips));
     for (const Data& trigger : def.Items("fleeting")) machine->fleeting.insert(trigger.String());
     return machine;
   });

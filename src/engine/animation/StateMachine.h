@@ -15,14 +15,22 @@ struct StateMachine {
     std::string by;
     bool follow = false;
     std::optional<std::size_t> next;
+    // For entering as another state's next, and for following.
+    float fade;
   };
 
   struct Transition {
+    // Empty for one that needs no trigger.
     std::string trigger;
+    // A trigger that holds this back.
+    std::string unless;
+    // Full names of states, one of which must be current; empty for no such condition.
+    std::vector<std::string> during;
     // For each state of the layer, whether this leaves it.
     std::vector<bool> leaves;
     std::size_t to;
     bool atEnd;
+    float delay;
     float fade;
   };
 
