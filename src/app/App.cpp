@@ -28,7 +28,7 @@ App::App(const EngineDef& def, const Platform& platform)
     engine.LastingScene().Root().Add<Controller>(shell);
     scene.Root().Add<LoadAsync>();
   });
-  engine.AddScene(std::string(homeScene), [this](Scene& scene) { BuildHomeScene(scene, shell); });
+  engine.AddScene(std::string(homeScene), [this](Scene& scene) { BuildHomeScene(scene, shell, petState); });
   engine.LoadScene(bootScene);
   engine.EndFrame();
   clock.now = clock.wall.Now();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "pet/PetState.h"
 #include "platform/InterludeVideos.h"
 #include "shell/Shell.h"
 
@@ -28,6 +29,7 @@ class App {
 
   Engine& GetEngine() { return engine; }
   Shell& GetShell() { return shell; }
+  PetState& GetPetState() { return petState; }
   InterludeVideos& GetVideos() { return videos; }
 
  private:
@@ -48,6 +50,7 @@ class App {
   Engine engine;
   InterludeVideos& videos;
   Shell shell;
+  PetState petState;
   bool isPaused = false;
   bool hasComeUp = false;
 };

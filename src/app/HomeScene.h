@@ -2,10 +2,11 @@
 #pragma once
 
 #include "engine/scene/Scene.h"
+#include "pet/PetState.h"
 #include "shell/Shell.h"
 
 namespace zib {
 
-void BuildHomeScene(Scene& scene, Shell& shell);
+void BuildHomeScene(Scene& scene, Shell& shell, PetState& petState);
 
 }  // namespace zib

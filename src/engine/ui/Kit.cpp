@@ -92,8 +92,7 @@ Object& AddPanel(Object& parent, Vec2 at, Vec2 size) {
 }
 
 Label& AddTitle(Object& parent, const LabelDef& def, Tone tone) {
-  const Vec2 size = def.box + 2 * buttonMargin;
-  Object& strip = AddImage(parent, {.picture = ButtonPicture(tone), .at = def.at, .size = size}).GetObject();
+  Object& strip = AddButtonPlate(parent, def.box, tone, def.at).GetObject();
   const TextStyle style = TextOn(tone, def.box.y / 2);
   return AddLabel(strip, {def.name, def.text, {0, faceLift}, def.box - Vec2{48, 24}, style});
 }
@@ -108,10 +107,14 @@ Image& AddCover(Object& parent, Color color) {
   return AddImage(parent, {.size = wholeScreen, .color = color});
 }
 
+Image& AddButtonPlate(Object& parent, Vec2 size, Tone tone, Vec2 at) {
+  return AddImage(parent, {.picture = ButtonPicture(tone), .at = at, .size = size + 2 * buttonMargin});
+}
+
 Button& AddButton(Object& parent, const ButtonDef& def) {
   Object& object = parent.AddChild({.name = def.name, .at = def.at, .anchor = def.anchor});
   Object& face = object.AddChild();
-  if (def.tone) face.Add<Image>(ButtonPicture(*def.tone)).size = def.size + 2 * buttonMargin;
+  if (def.tone) AddButtonPlate(face, def.size, *def.tone);
   AddButtonContent(face, def);
   Button& button = object.Add<Button>(def.size, face);
   if (def.onClick) button.clicked.Connect(def.onClick);

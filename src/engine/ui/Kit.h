@@ -62,6 +62,9 @@ Object& AddBlocker(Object& parent, const ObjectDef& def, std::optional<Vec2> siz
 // Fills the whole screen with a colour, and lets touches through.
 Image& AddCover(Object& parent, Color color);
 
+// What a button of that size looks like, for a face that is put together by hand.
+Image& AddButtonPlate(Object& parent, Vec2 size, Tone tone, Vec2 at = Vec2{0});
+
 struct ButtonDef {
   std::string name;
   Vec2 at{0};

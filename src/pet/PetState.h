@@ -1,0 +1,61 @@
+// What the pet's subsystem remembers for the whole run, across scenes.
+#pragma once
+
+namespace zib {
+
+struct Needs {
+  // From 0 to 1; food goes on to 1.5, where the pet is overfed.
+  float foodNow = 0;
+  float joyNow = 0;
+  float energyNow = 0;
+  float lifeNow = 0;
+
+  bool isSleeping = false;
+  // Away in a mini-game or on a visit.
+  bool isPlaying = false;
+  // Energy at bedtime, and joy when the pet left to play.
+  float energyDiff = 0;
+  float joyDiff = 0;
+};
+
+struct AnimationModes {
+  bool isSleeping = false;
+  bool isTeeth = false;
+  bool isSelfie = false;
+  bool isDressing = false;
+  // A reaction to a new decoration is due.
+  bool isDeco = false;
+};
+
+struct LevelState {
+  int currentLevel = 0;
+  int levelProgress = 0;
+  // In percent.
+  float boost = 0;
+  // From a level-up until its bonus panel opens.
+  bool isLevelUp = false;
+};
+
+struct DirtState {
+  bool isDirt = false;
+};
+
+struct TeethState {
+  bool isUpperTeethDirt = false;
+  bool isLowerTeethDirt = false;
+  bool isLaserDirt = false;
+
+  bool IsAnyDirt() const { return isUpperTeethDirt || isLowerTeethDirt || isLaserDirt; }
+};
+
+struct PetState {
+  Needs needs;
+  AnimationModes modes;
+  LevelState level;
+  DirtState dirt;
+  TeethState teeth;
+  // The bedroom's potion offer can be taken once a run.
+  bool isPotionFree = true;
+};
+
+}  // namespace zib

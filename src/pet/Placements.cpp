@@ -1,0 +1,22 @@
+#include "pet/Placements.h"
+
+namespace zib {
+
+Placements::Placements(const Data& data) {
+  for (const char* name :
+       {"Living", "Kitchen", "Bathroom", "Bedroom", "Dressing", "BathTub", "BathTeeth", "MakeUp", "Intro"}) {
+    const Data spot = data[name];
+    spot.AllowOnly({"x", "y", "scale"});
+    // Each is one number for every stage, or a list from stage 1 on; an unset stage reads like the first.
+    const auto read = [&](std::string_view field, int stage) {
+      return spot[field].IsArray() ? spot[field].Items(growth::adultForm)[std::max(stage, 1) - 1]
+                                   : spot[field];
+    };
+    auto& stages = spots.emplace_back();
+    for (int stage = 0; stage < std::ssize(stages); ++stage) {
+      stages[stage] = {{read("x", stage).Float(), read("y", stage).Float()}, read("scale", stage).Positive()};
+    }
+  }
+}
+
+}  // namespace zib

@@ -1,0 +1,49 @@
+#include "pet/RoomNavigator.h"
+
+#include "pet/AnimationManager.h"
+#include "pet/CharacterManager.h"
+
+namespace zib {
+
+void RoomNavigator::Open(Room next) {
+  ClosePage();
+  if (next != room) {
+    ShowControls(false);
+    screen.roomBG[room]->Hide();
+    roomLeft.Raise(std::exchange(room, next));
+    pet.hub.loader.FadeInScreen();
+  }
+  screen.roomBG[room]->Show();
+  roomEntered.Raise(room);
+  ShowControls(true);
+}
+
+void RoomNavigator::ShowPet() {
+  room == Room::Bedroom ? pet.character->PetSleepShow() : pet.character->PetSleepCheck();
+  pet.animation->Place(static_cast<Spot>(room));
+}
+
+void RoomNavigator::OpenPage(Object& newPage, std::function<void()> onClose) {
+  ClosePage();
+  ShowControls(false);
+  page = newPage;
+  onPageClose = std::move(onClose);
+  page->Show();
+}
+
+void RoomNavigator::ClosePage() {
+  if (!page) return;
+  std::exchange(page, {})->Hide();
+  if (const auto onClose = std::exchange(onPageClose, {})) onClose();
+  ShowControls(true);
+}
+
+void RoomNavigator::ShowControls(bool on) {
+  screen.roomMenu[room]->SetActive(on);
+  screen.roomBar->SetActive(on);
+  if (!on) return;
+  ShowPet();
+  roomShown.Raise(room);
+}
+
+}  // namespace zib

@@ -1,0 +1,38 @@
+// Knows which room is on screen and which page is open over it, and takes the pet along.
+#pragma once
+
+#include "pet/Pet.h"
+
+namespace zib {
+
+class RoomNavigator : public Component {
+ public:
+  explicit RoomNavigator(Pet& pet) : pet(pet), screen(pet.hub.screen) {}
+
+  void Open(Room next);
+  Room Current() const { return room; }
+  // Puts the pet on its spot in the room; asleep, it is seen only in the bedroom.
+  void ShowPet();
+
+  // A page takes the place of the room's controls and of the room bar.
+  void OpenPage(Object& newPage, std::function<void()> onClose = {});
+  // Goes back to the room; does nothing when no page is open.
+  void ClosePage();
+  bool IsPageOpen() const { return static_cast<bool>(page); }
+
+  Signal<Room> roomLeft;
+  Signal<Room> roomEntered;
+  // The room's controls are on screen: it was entered, or a page over it was closed.
+  Signal<Room> roomShown;
+
+ private:
+  void ShowControls(bool on);
+
+  Pet& pet;
+  HomeScreen& screen;
+  Room room = Room::Living;
+  Handle<Object> page;
+  std::function<void()> onPageClose;
+};
+
+}  // namespace zib
