@@ -51,8 +51,9 @@ void Image::DrawSliced(const DrawContext& context, const Picture& shown) const {
   const Rect box = Box(shown);
   const Vec2 low = shown.middle->min - shown.frame.min;
   const Vec2 high = shown.frame.max - shown.middle->max;
-  // In a box too small for the borders they shrink evenly, so that corners stay round.
-  const Vec2 room = box.Size() / (low + high);
+  // In a small box the borders shrink evenly, so that corners stay round. They leave the middle half its
+  // size, since a thinner sliver would be drawn from a coarser mipmap and show as a seam.
+  const Vec2 room = box.Size() / (low + high + shown.middle->Size() / 2.f);
   const float shrink = std::min({1.f, room.x, room.y});
   const std::array source{shown.frame.min, shown.middle->min, shown.middle->max, shown.frame.max};
   const std::array target{box.min, box.min + low * shrink, box.max - high * shrink, box.max};
