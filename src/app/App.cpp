@@ -30,12 +30,19 @@ App::App(const EngineDef& def, const Platform& platform)
   });
   engine.AddScene(std::string(homeScene), [this](Scene& scene) { BuildHomeScene(scene, shell, petState); });
   engine.LoadScene(bootScene);
-  engine.EndFrame();
+  try {
+    engine.EndFrame();
+  } catch (...) {
+    CloseScene();
+    throw;
+  }
   clock.now = clock.wall.Now();
 }
 
+App::~App() { CloseScene(); }
+
 // The scene's last steps may still use the state that goes before the engine does.
-App::~App() { engine.CurrentScene().Root().Destroy(); }
+void App::CloseScene() { engine.CurrentScene().Root().Destroy(); }
 
 bool App::CanLaunch(std::string_view scene) const { return scene != bootScene && engine.HasScene(scene); }
 

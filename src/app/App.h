@@ -46,6 +46,8 @@ class App {
     Instant now;
   };
 
+  void CloseScene();
+
   FrameClock clock;
   Engine engine;
   InterludeVideos& videos;

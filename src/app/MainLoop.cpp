@@ -28,9 +28,10 @@ bool HandleEvents(App& app, Window& window) {
 void RunMainLoop(App& app, Window& window) {
   auto lastFrame = Steady::now();
   auto nextFrame = lastFrame;
-  while (HandleEvents(app, window)) {
+  for (bool wasPaused = false; HandleEvents(app, window); wasPaused = app.IsPaused()) {
     if (app.IsPaused()) continue;
     const auto now = Steady::now();
+    if (wasPaused) lastFrame = nextFrame = now;
     app.Update(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
     app.Draw();
     app.EndFrame();

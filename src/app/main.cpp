@@ -7,6 +7,7 @@
 #include "platform/linux/AnalyticsLog.h"
 #include "platform/linux/DesktopReminders.h"
 #include "platform/linux/LocalGameServices.h"
+#include "platform/linux/QuietLibraries.h"
 #include "platform/linux/SaveDirectory.h"
 #include "platform/linux/StoredConsent.h"
 #include "platform/linux/SystemClock.h"
@@ -26,6 +27,7 @@ constexpr std::string_view usage = R"(Usage: zib [options]
 )";
 
 void Play(const std::filesystem::path& save, const WindowDef& windowDef) {
+  QuietLibraries();
   Preferences prefs(save);
   Window window(windowDef);
   SystemClock clock;

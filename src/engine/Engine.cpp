@@ -45,13 +45,13 @@ void Engine::SwapScene() {
 void Engine::Update(float seconds) {
   seconds = std::clamp(seconds, 0.f, longestFrame);
   audio.Update(seconds);
+  const auto running = IsCovered() ? std::vector{&overlay} : std::vector{&lasting, current.get()};
+  // Before the input, so that a wait which a touch begins counts from this frame.
+  for (Scene* scene : running) scene->Advance(seconds);
   touch.Deliver(TopScene().Root());
-  if (IsCovered()) {
-    overlay.Update(seconds);
-  } else {
-    lasting.Update(seconds);
-    current->Update(seconds);
-  }
+  for (Scene* scene : running) scene->Update();
+  // The overlay may have come or gone, and what is drawn must have started.
+  TopScene().StartNewcomers();
 }
 
 void Engine::Draw() {

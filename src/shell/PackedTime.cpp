@@ -1,5 +1,6 @@
 #include "shell/PackedTime.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -12,11 +13,14 @@ using Ticks = duration<std::int64_t, std::ratio<1, 10'000'000>>;
 constexpr Ticks yearOneTo1970 = sys_days(1970y / 1 / 1) - sys_days(1y / 1 / 1);
 constexpr std::int64_t tickRange = std::int64_t{1} << 62;
 constexpr std::int64_t localMark = std::numeric_limits<std::int64_t>::min();
+// What the 62 bits can hold.
+constexpr Instant earliest = sys_days(0y / 12 / 31) + 1s;
+constexpr Instant latest = sys_days(14000y / 1 / 1);
 
 }  // namespace
 
 std::string PackTime(Instant time) {
-  const Ticks ticks = time.time_since_epoch() + yearOneTo1970;
+  const Ticks ticks = std::clamp(time, earliest, latest).time_since_epoch() + yearOneTo1970;
   return std::to_string((ticks.count() & (tickRange - 1)) | localMark);
 }
 

@@ -73,7 +73,7 @@ Playtest::Keys ParseKeys(const std::string& text) {
 }
 
 // By way of its shortest text, so that 0.8f reads 0.8.
-Json ToJson(float value) { return Json::parse(fmt::format("{:#}", value), nullptr, false); }
+Json ToJson(float value) { return Json::parse(fmt::format("{}", value)).get<double>(); }
 Json ToJson(const auto& value) { return value; }
 
 Json Spread(const std::vector<double>& ms) {

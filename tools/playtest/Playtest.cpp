@@ -221,9 +221,7 @@ std::vector<Playtest::Control> Playtest::Controls() {
   Visit(root, [&](Object& object) {
     const TouchArea* area = object.Get<TouchArea>();
     if (!area || !area->IsLive() || !area->def.isControl) return;
-    const Vec2 center = area->WorldBox().Center();
-    const TouchArea* picked =
-        GetEngine().display.View().Contains(center) ? Touch::Pick(root, center) : nullptr;
+    const TouchArea* picked = Touch::Pick(root, area->WorldBox().Center());
     // A list is reached through the items that cover it.
     const bool isReached =
         picked == area || (picked && area->def.takesDrags && picked->GetObject().IsInside(object));

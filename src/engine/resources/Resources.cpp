@@ -48,7 +48,8 @@ std::shared_ptr<const Font> Resources::LoadFont(std::string_view path) {
 
 void Resources::EndFrame() {
   if (!std::exchange(isUnloadDue, false)) return;
-  std::erase_if(loaded, [](const auto& entry) { return entry.second.use_count() == 1; });
+  // One that goes may have been the last to refer to another.
+  while (std::erase_if(loaded, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0) continue;
 }
 
 std::vector<Atlas*> Resources::Atlases() const {

@@ -23,7 +23,10 @@ Object::Object(Scene& scene, Object* parent, ObjectDef def)
       scene(scene),
       parent(parent),
       isActive(!def.hidden),
-      isActiveInHierarchy(isActive && (!parent || parent->isActiveInHierarchy)) {}
+      isActiveInHierarchy(isActive && (!parent || parent->isActiveInHierarchy)) {
+  // A handler may go on building on what it has just destroyed; all of that goes with it.
+  if (parent && !parent->IsAlive()) End();
+}
 
 Object& Object::AddChild(ObjectDef def) {
   return *children.emplace_back(std::make_unique<Object>(scene, this, std::move(def)));
@@ -32,7 +35,7 @@ Object& Object::AddChild(ObjectDef def) {
 Component& Object::Attach(std::unique_ptr<Component> component) {
   Component& attached = *components.emplace_back(std::move(component));
   attached.object = this;
-  scene.Enlist(attached);
+  IsAlive() ? scene.Enlist(attached) : attached.Destroy();
   return attached;
 }
 
@@ -45,12 +48,14 @@ std::unique_ptr<Object> Object::Detach() {
 }
 
 void Object::SetParent(Object& newParent) {
+  if (!IsAlive() || !newParent.IsAlive()) return Destroy();
   newParent.children.push_back(Detach());
   parent = &newParent;
   Refresh();
 }
 
 void Object::MoveBehind(Object& other) {
+  if (!IsAlive() || !other.IsAlive()) return;
   SetParent(*other.parent);
   auto& siblings = parent->children;
   std::rotate(std::ranges::find(siblings, &other, &std::unique_ptr<Object>::get), siblings.end() - 1,
@@ -71,12 +76,19 @@ void Object::SetActive(bool on) {
   Refresh();
 }
 
+// The whole branch is marked first, so that a handler finds its descendants as they are going to be.
 void Object::Refresh() {
+  std::vector<Component*> affected;
+  MarkActive(affected);
+  for (Component* component : affected) component->Refresh();
+}
+
+void Object::MarkActive(std::vector<Component*>& affected) {
   const bool active = isActive && (!parent || parent->isActiveInHierarchy);
   if (active == isActiveInHierarchy) return;
   isActiveInHierarchy = active;
-  for (Component* component : Snapshot(components)) component->Refresh();
-  for (Object* child : Snapshot(children)) child->Refresh();
+  for (const auto& component : components) affected.push_back(component.get());
+  for (const auto& child : children) child->MarkActive(affected);
 }
 
 void Object::Destroy() {

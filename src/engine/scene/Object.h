@@ -89,6 +89,7 @@ class Object final : public Owner {
   Component& Attach(std::unique_ptr<Component> component);
   std::unique_ptr<Object> Detach();
   void Refresh();
+  void MarkActive(std::vector<Component*>& affected);
   void EndBranch();
 
   Scene& scene;

@@ -56,14 +56,18 @@ void Scene::Step(void (Component::*step)()) {
   }
 }
 
-void Scene::Update(float seconds) {
+void Scene::Advance(float seconds) {
   realDeltaTime = seconds;
   deltaTime = seconds * timeScale;
   scheduler.Advance(deltaTime, realDeltaTime);
+}
+
+void Scene::Update() {
   for (fixedBacklog += deltaTime; fixedBacklog >= fixedStep; fixedBacklog -= fixedStep) {
     Step(&Component::OnFixedUpdate);
   }
   Step(&Component::OnUpdate);
+  StartNewcomers();
   scheduler.RunDue();
   Step(&Component::OnLateUpdate);
   StartNewcomers();

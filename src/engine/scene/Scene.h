@@ -48,7 +48,10 @@ class Scene {
 
   // Ends the set-up: every creation step, then every start step.
   void Begin();
-  void Update(float seconds);
+  void StartNewcomers();
+  // Moves time on to a new frame, whose steps Update then runs.
+  void Advance(float seconds);
+  void Update();
   void Draw(Renderer& renderer, const Rect& view);
   void EndFrame();
   void Pause(bool paused);
@@ -61,7 +64,6 @@ class Scene {
 
   void Enlist(Component& component);
   void Bury(std::unique_ptr<Object> object) { graveyard.push_back(std::move(object)); }
-  void StartNewcomers();
   void Step(void (Component::*step)());
   void DrawBranch(Object& object, const DrawContext& parent, std::vector<Object*>& raised);
 

@@ -10,6 +10,8 @@ namespace {
 // In ems. Lines are centred on their capitals, which is what the eye does.
 constexpr float capitalHeight = 0.705f;
 constexpr float shadowDrop = 0.08f;
+// Beyond this, a line as wide as the screen would not fit a page of the text atlas.
+constexpr float mostPixelsPerUnit = 2.75f;
 
 // Text at its own size is crisp only on whole pixels.
 Affine Snapped(Affine place, const Display& display) {
@@ -45,7 +47,7 @@ void Label::OnDraw(const DrawContext& context) {
   LayOut();
   if (!laidOutIn || !context.Sees(Rect::Around({0, 0}, box))) return;
   Engine& engine = GetEngine();
-  const float unitsPerPixel = 1 / engine.display.PixelsPerUnit();
+  const float unitsPerPixel = 1 / std::min(engine.display.PixelsPerUnit(), mostPixelsPerUnit);
   const int pixelSize = std::max(RoundToInt(layout.size / unitsPerPixel), 1);
   const float lineHeight = layout.size * TextLayout::lineSpacing;
   float baseline =

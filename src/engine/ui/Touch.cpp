@@ -2,6 +2,8 @@
 
 #include <ranges>
 
+#include "engine/Engine.h"
+
 namespace zib {
 namespace {
 
@@ -32,7 +34,9 @@ TouchArea* DragTaker(const Object& from) {
 
 }  // namespace
 
-TouchArea* Touch::Pick(const Object& root, Vec2 world) { return PickIn(root, world); }
+TouchArea* Touch::Pick(const Object& root, Vec2 world) {
+  return root.GetScene().GetEngine().display.View().Contains(world) ? PickIn(root, world) : nullptr;
+}
 
 void Touch::Deliver(Object& root) {
   wentDown = wentUp = false;

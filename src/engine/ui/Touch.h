@@ -20,7 +20,7 @@ class Touch {
   bool WentDown() const { return wentDown; }
   bool WentUp() const { return wentUp; }
 
-  // The topmost area at that point. What a finger carries is passed over.
+  // The topmost area at that point, and none on the backdrop. What a finger carries is passed over.
   static TouchArea* Pick(const Object& root, Vec2 world);
 
  private:
