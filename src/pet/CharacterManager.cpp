@@ -2,10 +2,14 @@
 
 #include "pet/AnimationManager.h"
 #include "pet/BarManager.h"
+#include "pet/DirtManager.h"
+#include "pet/TeethManager.h"
 
 namespace zib {
 
 void CharacterManager::Init() {
+  pet.dirt->Init();
+  pet.teeth->Init();
   pet.bar->Init();
   character->Show();
   pet.animation->Place(Spot::Living);

@@ -3,7 +3,9 @@
 #include "pet/AnimationManager.h"
 #include "pet/BarManager.h"
 #include "pet/CharacterManager.h"
+#include "pet/DirtManager.h"
 #include "pet/LevelManager.h"
+#include "pet/TeethManager.h"
 #include "pet/screens/Bedroom.h"
 #include "pet/screens/PetStage.h"
 #include "pet/screens/RoomBar.h"
@@ -20,6 +22,9 @@ Pet& BuildPet(Hub& hub, PetState& state) {
 
   // The order matters: the dirt and the teeth take the time away first, then the character loads the bars
   // from them, and only then does the animation control have the last word on where the pet stands.
+  const Data hygiene = resources.Read("data/hygiene");
+  pet.dirt = rules.Add<DirtManager>(pet, CleaningRules(hygiene["body"]));
+  pet.teeth = rules.Add<TeethManager>(pet, CleaningRules(hygiene["teeth"]));
   pet.bar = rules.Add<BarManager>(pet, NeedSpeeds(resources.Read("data/needs")), BuildRoomBar(pet));
   pet.character = rules.Add<CharacterManager>(pet, BuildSleepMarker(pet));
   pet.animation =

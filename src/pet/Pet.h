@@ -10,9 +10,11 @@ namespace zib {
 class AnimationManager;
 class BarManager;
 class CharacterManager;
+class DirtManager;
 class Lamp;
 class LevelManager;
 class RoomNavigator;
+class TeethManager;
 
 struct Pet {
   Hub& hub;
@@ -20,6 +22,8 @@ struct Pet {
   PetState& state;
   PetRig rig;
 
+  Handle<DirtManager> dirt;
+  Handle<TeethManager> teeth;
   Handle<BarManager> bar;
   Handle<CharacterManager> character;
   Handle<AnimationManager> animation;
@@ -27,6 +31,7 @@ struct Pet {
   Handle<Lamp> lamp;
   Handle<RoomNavigator> rooms;
 
+  Signal<> washed;
   Signal<> wentToBed;
   Signal<> longSleepCounted;
   Signal<> potionOfferTaken;

@@ -38,6 +38,10 @@ struct LevelState {
 
 struct DirtState {
   bool isDirt = false;
+  // Sponge contacts since the last finished bath.
+  int dirtCount = 0;
+  // A finished bath's experience is still to be paid.
+  bool isLevelUp = false;
 };
 
 struct TeethState {
