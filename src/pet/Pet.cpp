@@ -4,9 +4,9 @@
 #include "pet/BarManager.h"
 #include "pet/CharacterManager.h"
 #include "pet/DirtManager.h"
-#include "pet/LevelManager.h"
 #include "pet/TeethManager.h"
 #include "pet/screens/Bedroom.h"
+#include "pet/screens/Levels.h"
 #include "pet/screens/PetStage.h"
 #include "pet/screens/RoomBar.h"
 
@@ -29,7 +29,7 @@ Pet& BuildPet(Hub& hub, PetState& state) {
   pet.character = rules.Add<CharacterManager>(pet, BuildSleepMarker(pet));
   pet.animation =
       rules.Add<AnimationManager>(pet, Placements(resources.Read("data/placements")), BuildTouchZones(pet));
-  pet.level = rules.Add<LevelManager>(pet);
+  BuildLevels(pet);
   BuildBedroom(pet);
 
   hub.loader.gameLoading.Connect([&pet] {

@@ -1,6 +1,7 @@
 // The pet of one home scene: its components, which all call on each other, and what it sets off further up.
 #pragma once
 
+#include "pet/LevelEntry.h"
 #include "pet/PetRig.h"
 #include "pet/PetState.h"
 #include "shell/Hub.h"
@@ -12,7 +13,10 @@ class BarManager;
 class CharacterManager;
 class DirtManager;
 class Lamp;
+class LevelGift;
 class LevelManager;
+class LevelMenu;
+class LevelSequence;
 class RoomNavigator;
 class TeethManager;
 
@@ -28,6 +32,9 @@ struct Pet {
   Handle<CharacterManager> character;
   Handle<AnimationManager> animation;
   Handle<LevelManager> level;
+  Handle<LevelSequence> levelSequence;
+  Handle<LevelMenu> levelMenu;
+  Handle<LevelGift> gift;
   Handle<Lamp> lamp;
   Handle<RoomNavigator> rooms;
 
@@ -35,6 +42,14 @@ struct Pet {
   Signal<> wentToBed;
   Signal<> longSleepCounted;
   Signal<> potionOfferTaken;
+
+  Signal<int> levelReached;
+  Signal<> levelVideoRequested;
+  Signal<> videoWanted;
+  Signal<> ratingWanted;
+  Signal<> badgesWentStale;
+  // Whoever has something that this level unlocks adds it to the entries of its bonus panel.
+  Signal<int, std::vector<LevelEntry>&> levelEntriesWanted;
 
   // During the tutorial the lamp raises this in place of putting the pet to bed.
   Signal<> tutorialBedtime;

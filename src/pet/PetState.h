@@ -34,6 +34,8 @@ struct LevelState {
   float boost = 0;
   // From a level-up until its bonus panel opens.
   bool isLevelUp = false;
+  // From a level-up's rewards until its bonus panel closes.
+  bool isLevelUpForAds = false;
 };
 
 struct DirtState {

@@ -1,0 +1,44 @@
+// The panel that shows what one level brings, after a level-up or from the level menu.
+#pragma once
+
+#include "pet/Pet.h"
+
+namespace zib {
+
+struct LevelBonusWidgets {
+  Handle<Label> bonus;
+  Handle<Object> coin;
+  Handle<Object> diamond;
+  Handle<Object> rewardMenu;
+  Handle<Object> locked;
+  std::vector<Handle<Object>> bonusAnimation;
+};
+
+class LevelBonus : public Component {
+ public:
+  static constexpr std::size_t mostEntries = 5;
+
+  LevelBonus(Pet& pet, int level) : pet(pet), state(pet.state.level), level(level) {}
+
+  // The pet's own entries, and then those of the folders above.
+  std::vector<LevelEntry> Entries() const;
+  void RewardLevel();
+  // Leaves the panel and the level menu for wherever an entry leads.
+  void Follow(const LevelEntry& entry);
+  void Destroy();
+
+  LevelBonusWidgets widgets;
+
+ private:
+  void OnStart() override;
+  // However the panel goes, the next level-up must not wait for it.
+  void OnDestroy() override { state.isLevelUpForAds = false; }
+
+  void AnimateEntries();
+
+  Pet& pet;
+  LevelState& state;
+  int level;
+};
+
+}  // namespace zib

@@ -1,0 +1,81 @@
+#include "pet/LevelMenu.h"
+
+#include <fmt/core.h>
+
+#include "engine/animation/Tween.h"
+#include "pet/LevelManager.h"
+#include "pet/RoomNavigator.h"
+#include "shell/Growth.h"
+
+namespace zib {
+namespace {
+
+constexpr float hopTime = 0.5f;
+
+}  // namespace
+
+void LevelMenu::Open(int level) {
+  if (GetObject().IsActive()) return CenterOn(level);
+  pet.hub.loader.graphics.Load(Graphics::Level);
+  if (!widgets.centerChild) {
+    widgets = build();
+    widgets.centerChild->centered.Connect(*this, [this](Object& item) { GetCenterIndex(item); });
+  }
+  pet.rooms->OpenPage(GetObject(), [this] { OnClosed(); });
+  SetRoomSeen(false);
+  ShowTiles(level);
+  ShowGrowth();
+  widgets.boostLabel->SetText(fmt::format("{}", pet.state.level.boost));
+  widgets.petParent->position = Tile(level).at;
+  widgets.centerChild->JumpTo(*Tile(level).center);
+}
+
+void LevelMenu::OnClosed() {
+  SetRoomSeen(true);
+  panelParent->DestroyChildren();
+  pet.hub.loader.graphics.Destroy(Graphics::Level);
+}
+
+// The map covers the whole screen, so drawing what lies under it would be wasted.
+void LevelMenu::SetRoomSeen(bool on) {
+  HomeScreen& screen = pet.hub.screen;
+  screen.stage->alpha = screen.roomBG[pet.rooms->Current()]->alpha = on ? 1 : 0;
+}
+
+void LevelMenu::GetCenterIndex(const Object& item) {
+  const auto tile =
+      std::ranges::find(widgets.tiles, &item, [](const LevelTile& each) { return each.center.Get(); });
+  centerIndex = static_cast<int>(tile - widgets.tiles.begin()) + 1;
+}
+
+void LevelMenu::ShowTiles(int level) {
+  using enum LevelTile::Look;
+  const int current = std::min(level, lastTile);
+  for (int k = 1; k <= lastTile; ++k) Tile(k).show(k < current ? Reached : k == current ? Current : Locked);
+}
+
+void LevelMenu::ShowGrowth() {
+  const int stored = growth::Stored(pet.shell.prefs);
+  const LevelTable::Stage& stage = pet.level->table.StageOf(stored);
+  widgets.growBar->SetValue(stage.growBarValue);
+  widgets.growLabel->SetText(
+      Localized(GetObject(), stored > growth::lastStage ? "Potion form" : stage.growName));
+}
+
+void LevelMenu::HopTo(int level) {
+  GetEngine().audio.Play("Ui/swish");
+  widgets.petAnimation->Play();
+  MoveTo(*widgets.petParent, Tile(level).at,
+         {.duration = hopTime, .ease = Ease::InOutSine, .onComplete = [this, level] {
+            ShowTiles(level);
+            Tile(level).reachedAnimation->Play();
+            pet.hub.sound.Gift();
+          }});
+}
+
+void LevelMenu::ShowBonus() {
+  pet.hub.loader.ColliderEnable();
+  GetScene().Instantiate(fmt::format("Level/{}", std::min(centerIndex, LevelTable::topLevel)), *panelParent);
+}
+
+}  // namespace zib

@@ -1,0 +1,42 @@
+// Stages a level-up: the fireworks or the growth ceremony, then the level menu, and last the bonus panel.
+#pragma once
+
+#include "engine/animation/ClipPlayer.h"
+#include "pet/Pet.h"
+
+namespace zib {
+
+struct SequenceWidgets {
+  Handle<ClipPlayer> levelUpAnimation;
+  Handle<Label> levelLabel;
+  Handle<Object> particleParent;
+  Handle<ClipPlayer> grownAnimation;
+  Handle<Label> stageLabel;
+  Handle<Particles> grownBurst;
+};
+
+class LevelSequence : public Component {
+ public:
+  LevelSequence(Pet& pet, SequenceWidgets widgets);
+
+  // Called in the frame in which the level has grown.
+  void Begin();
+
+ private:
+  void Level();
+  void BabyOrGrow(int stage);
+  void ShowGrown(int stage);
+  void SetCeremony(bool on);
+  void ScheduleEnd(float menuAt, float newLevelAt);
+  void NewLevel();
+  void PetAnimation();
+  void ScheduleBonus();
+
+  Pet& pet;
+  Loader& loader;
+  const LevelState& state;
+  SequenceWidgets widgets;
+  ParticleSlot firework;
+};
+
+}  // namespace zib
