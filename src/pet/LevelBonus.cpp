@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "pet/LevelManager.h"
+#include "pet/LevelMenu.h"
 #include "pet/RoomNavigator.h"
 #include "shell/Growth.h"
 
@@ -41,6 +42,7 @@ void LevelBonus::OnStart() {
 }
 
 void LevelBonus::AnimateEntries() {
+  pet.hub.particle.Play();
   for (std::size_t k = 0; k < widgets.bonusAnimation.size(); ++k) {
     PopIn(*widgets.bonusAnimation[k], entryDelays[k]);
     After("Bonus", entryDelays[k], [this] { pet.hub.sound.Bonus(); });
@@ -56,6 +58,11 @@ void LevelBonus::Follow(const LevelEntry& entry) {
   Destroy();
   pet.rooms->ClosePage();
   entry.action();
+}
+
+void LevelBonus::Quit() {
+  pet.levelMenu->SetMapShown(true);
+  Destroy();
 }
 
 void LevelBonus::Destroy() {

@@ -25,7 +25,8 @@ class LevelBonus : public Component {
   void RewardLevel();
   // Leaves the panel and the level menu for wherever an entry leads.
   void Follow(const LevelEntry& entry);
-  void Destroy();
+  // Back to the level menu.
+  void Quit();
 
   LevelBonusWidgets widgets;
 
@@ -35,6 +36,7 @@ class LevelBonus : public Component {
   void OnDestroy() override { state.isLevelUpForAds = false; }
 
   void AnimateEntries();
+  void Destroy();
 
   Pet& pet;
   LevelState& state;

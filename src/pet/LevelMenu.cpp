@@ -23,6 +23,7 @@ void LevelMenu::Open(int level) {
   }
   pet.rooms->OpenPage(GetObject(), [this] { OnClosed(); });
   SetRoomSeen(false);
+  SetMapShown(true);
   ShowTiles(level);
   ShowGrowth();
   widgets.boostLabel->SetText(fmt::format("{}", pet.state.level.boost));
@@ -73,7 +74,13 @@ void LevelMenu::HopTo(int level) {
           }});
 }
 
+void LevelMenu::SetMapShown(bool on) {
+  widgets.levelMenu->SetActive(on);
+  widgets.curtain->SetActive(!on);
+}
+
 void LevelMenu::ShowBonus() {
+  SetMapShown(false);
   pet.hub.loader.ColliderEnable();
   GetScene().Instantiate(fmt::format("Level/{}", std::min(centerIndex, LevelTable::topLevel)), *panelParent);
 }

@@ -17,6 +17,9 @@ struct LevelTile {
 };
 
 struct LevelMenuWidgets {
+  Handle<Object> levelMenu;
+  // Takes its place behind a bonus panel.
+  Handle<Object> curtain;
   Handle<ScrollList> centerChild;
   // From level 1 on.
   std::vector<LevelTile> tiles;
@@ -42,6 +45,7 @@ class LevelMenu : public Component {
   void HopTo(int level);
   // Opens the panel of the centred tile.
   void ShowBonus();
+  void SetMapShown(bool on);
 
  private:
   const LevelTile& Tile(int level) const { return widgets.tiles[std::clamp(level, 1, lastTile) - 1]; }

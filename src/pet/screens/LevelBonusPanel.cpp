@@ -14,10 +14,16 @@ constexpr float widestEntry = 176;
 
 std::string PanelPicture(std::string_view name) { return fmt::format("Atlas/Level/Level02/{}", name); }
 
+Object& AddRays(Object& parent, float size) {
+  Object& rays = AddImage(parent, {.picture = PanelPicture("sunburst"), .size = Vec2{size}}).GetObject();
+  rays.Add<ClipPlayer>("Levels", "Turn").playsWhenShown = true;
+  return rays;
+}
+
 void BuildPrize(Object& panel, LevelBonusWidgets& widgets) {
-  Object& prize = panel.AddChild({.at = {0, 208}});
-  Image& rays = AddImage(prize, {.picture = PanelPicture("sunburst"), .size = Vec2{340}});
-  rays.GetObject().Add<ClipPlayer>("Levels", "Turn").playsWhenShown = true;
+  Object& prize = panel.AddChild({.at = {0, 196}});
+  prize.MoveBehind(*panel.Children().front());
+  AddRays(prize, 340);
   const auto addIcon = [&](const std::string& name) -> Object& {
     return AddImage(prize, {.name = "bonus." + name, .picture = PanelPicture(name), .hidden = true})
         .GetObject();
@@ -54,13 +60,13 @@ void BuildEntries(Object& panel, LevelBonus& bonus) {
   const auto count = static_cast<float>(entries.size());
   const float width = std::min(rowWidth / count, widestEntry);
   for (float x = width * (1 - count) / 2; const LevelEntry& entry : entries) {
-    bonus.widgets.bonusAnimation.emplace_back(BuildEntry(panel, bonus, entry, {x, -80}, width));
+    bonus.widgets.bonusAnimation.emplace_back(BuildEntry(panel, bonus, entry, {x, -90}, width));
     x += width;
   }
 }
 
 Object& BuildVideoButton(Object& panel, LevelBonus& bonus, int coins) {
-  Object& offer = panel.AddChild({.at = {208, 196}});
+  Object& offer = panel.AddChild({.at = {212, 186}});
   Button& button =
       AddButton(offer, {.name = "bonus.video", .size = {156, 164}, .tone = Tone::Go, .onClick = [&bonus] {
                           bonus.RewardLevel();
@@ -79,17 +85,18 @@ void BuildPanel(Pet& pet, Object& instance, int level) {
   const std::string title = instance.GetScene().GetEngine().localization.Text("Level number", level);
   Dialog& dialog = AddDialog(instance, {.name = "bonus", .title = title, .size = {640, 740}});
   Object& panel = dialog.Panel();
+  if (pet.state.level.isLevelUp) AddRays(dialog.GetObject(), 1500).MoveBehind(panel);
   LevelBonus& bonus = instance.Add<LevelBonus>(pet, level);
   BuildPrize(panel, bonus.widgets);
   BuildEntries(panel, bonus);
   bonus.widgets.rewardMenu = BuildVideoButton(panel, bonus, pet.level->table.VideoCoins(level));
   AddButton(panel, {.name = "bonus.ok",
-                    .at = {0, -270},
+                    .at = {0, -276},
                     .size = {260, 104},
                     .tone = Tone::Go,
                     .icon = KitPicture("check"),
                     .onClick = [&dialog] { dialog.Close(); }});
-  dialog.closed.Connect([&bonus] { bonus.Destroy(); });
+  dialog.closed.Connect([&bonus] { bonus.Quit(); });
   dialog.Open();
 }
 

@@ -17,6 +17,7 @@ constexpr int tilesPerBend = 3;
 constexpr int tilesPerLand = 9;
 // The land goes on this far past both ends of the road, which come to the middle of the screen.
 constexpr int tilesPastEnd = 9;
+constexpr Color curtainColor = Color::Hex(0xd0a0ff);
 constexpr Color lockedNumber = Color::Hex(0x8f7fb8);
 
 std::string MapPicture(std::string_view name) { return fmt::format("Atlas/Level/Level01/{}", name); }
@@ -78,7 +79,7 @@ void AddMilestone(Object& face, int level) {
   if (LevelTable::Diamonds(level) == 0) return;
   AddImage(face, {.picture = MapPicture("diamond"), .at = {66, 40}});
   if (LevelTable::StageAt(level)) {
-    AddImage(face, {.picture = MapPicture("growth"), .at = {-76, 42}, .size = Vec2{104}});
+    AddImage(face, {.picture = MapPicture("growth"), .at = {-92, -22}, .size = Vec2{108}});
   }
 }
 
@@ -102,7 +103,7 @@ LevelTile BuildTile(LevelMenu& menu, Object& map, Object& center, int level) {
     plate.SetPicture(MapPicture(look == Locked    ? "tileLocked"
                                 : look == Current ? "tileCurrent"
                                                   : "tileReached"));
-    mark.SetPicture(MapPicture(look == Locked ? "lock" : "star"));
+    mark.SetPicture(MapPicture(look == Locked ? "lock" : look == Current ? "star" : "done"));
     number.SetColor(look == Locked ? lockedNumber : look == Current ? palette::white : palette::ink);
   };
   return {center, TileAt(level), show, face.Add<ClipPlayer>("Levels", "Reached")};
@@ -128,9 +129,11 @@ void BuildCard(Object& page, LevelMenuWidgets& widgets) {
 }
 
 LevelMenuWidgets FillPage(Pet& pet, Object& page) {
-  ScrollList& list = AddScrollList(page, {.name = "levels.map"},
+  Object& curtain = AddCover(page, curtainColor).GetObject();
+  Object& menu = page.AddChild();
+  ScrollList& list = AddScrollList(menu, {.name = "levels.map"},
                                    {.size = {Display::width, Display::greatestHeight}, .centers = true});
-  LevelMenuWidgets widgets{.centerChild = list};
+  LevelMenuWidgets widgets{.levelMenu = menu, .curtain = curtain, .centerChild = list};
   // The list's items only mark where it comes to rest. The first carries the whole map, to draw it in layers.
   Object& map = list.Content().AddChild();
   BuildLands(map, page.GetScene().GetEngine().resources.Read("data/levelMap"));
@@ -146,8 +149,8 @@ LevelMenuWidgets FillPage(Pet& pet, Object& page) {
       .Add<ClipPlayer>("Levels", "Beckon")
       .playsWhenShown = true;
 
-  BuildCard(page, widgets);
-  AddBackButton(page, "levels.back", [&pet] { pet.rooms->ClosePage(); });
+  BuildCard(menu, widgets);
+  AddBackButton(menu, "levels.back", [&pet] { pet.rooms->ClosePage(); });
   return widgets;
 }
 
