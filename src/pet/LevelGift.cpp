@@ -41,7 +41,7 @@ void LevelGift::OpenGift() {
 }
 
 void LevelGift::Present() {
-  Cake().SetParent(*pet.hub.screen.stage);
+  Cake().SetParent(*widgets.beforePodium);
   Show(SaturatingAdd(Diamonds(), LevelTable::Diamonds(pet.state.level.currentLevel)), 1);
   pet.animation->Gift();
 }

@@ -11,6 +11,8 @@ struct GiftWidgets {
   Handle<ClipPlayer> giftAnimation;
   Handle<Label> diamondsLabel;
   Handle<Particles> burst;
+  // Its parent during a ceremony.
+  Handle<Object> beforePodium;
 };
 
 class LevelGift : public Component {

@@ -14,8 +14,8 @@ constexpr float widestEntry = 176;
 
 std::string PanelPicture(std::string_view name) { return fmt::format("Atlas/Level/Level02/{}", name); }
 
-Object& AddRays(Object& parent, float size) {
-  Object& rays = AddImage(parent, {.picture = PanelPicture("sunburst"), .size = Vec2{size}}).GetObject();
+Object& AddRays(Object& parent, const std::string& picture, float size) {
+  Object& rays = AddImage(parent, {.picture = picture, .size = Vec2{size}}).GetObject();
   rays.Add<ClipPlayer>("Levels", "Turn").playsWhenShown = true;
   return rays;
 }
@@ -23,7 +23,7 @@ Object& AddRays(Object& parent, float size) {
 void BuildPrize(Object& panel, LevelBonusWidgets& widgets) {
   Object& prize = panel.AddChild({.at = {0, 196}});
   prize.MoveBehind(*panel.Children().front());
-  AddRays(prize, 340);
+  AddRays(prize, PanelPicture("sunburst"), 340);
   const auto addIcon = [&](const std::string& name) -> Object& {
     return AddImage(prize, {.name = "bonus." + name, .picture = PanelPicture(name), .hidden = true})
         .GetObject();
@@ -85,7 +85,7 @@ void BuildPanel(Pet& pet, Object& instance, int level) {
   const std::string title = instance.GetScene().GetEngine().localization.Text("Level number", level);
   Dialog& dialog = AddDialog(instance, {.name = "bonus", .title = title, .size = {640, 740}});
   Object& panel = dialog.Panel();
-  if (pet.state.level.isLevelUp) AddRays(dialog.GetObject(), 1500).MoveBehind(panel);
+  AddRays(dialog.GetObject(), "Background/LevelUp/rays", 2000).MoveBehind(panel);
   LevelBonus& bonus = instance.Add<LevelBonus>(pet, level);
   BuildPrize(panel, bonus.widgets);
   BuildEntries(panel, bonus);

@@ -17,7 +17,7 @@ constexpr int tilesPerBend = 3;
 constexpr int tilesPerLand = 9;
 // The land goes on this far past both ends of the road, which come to the middle of the screen.
 constexpr int tilesPastEnd = 9;
-constexpr Color curtainColor = Color::Hex(0xd0a0ff);
+constexpr Color curtainColor = Color::Hex(0xf0b4ff);
 constexpr Color lockedNumber = Color::Hex(0x8f7fb8);
 
 std::string MapPicture(std::string_view name) { return fmt::format("Atlas/Level/Level01/{}", name); }

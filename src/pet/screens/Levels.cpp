@@ -57,7 +57,8 @@ GiftWidgets BuildGift(Pet& pet) {
           .diamondsLabel = AddPriceTag(
               button.Face(),
               {.name = "gift.diamonds", .icon = KitPicture("diamond"), .at = {2, -76}, .size = {128, 44}}),
-          .burst = screen.effects->AddChild({.at = at}).Add<Particles>("Diamonds")};
+          .burst = screen.effects->AddChild({.at = at}).Add<Particles>("Diamonds"),
+          .beforePodium = screen.stage->AddChild({.at = {-16, -120}})};
 }
 
 }  // namespace
