@@ -13,6 +13,12 @@ constexpr glm::ivec2 smallest{180, 320};
 constexpr glm::ivec2 preferred{720, 1280};
 constexpr float shareOfDesktop = 0.9f;
 
+// A screen without a window manager leaves a full-screen window at the size it was made with.
+glm::ivec2 ScreenSize() {
+  SDL_Rect screen;
+  return SDL_GetDisplayBounds(0, &screen) == 0 ? glm::ivec2{screen.w, screen.h} : preferred;
+}
+
 glm::ivec2 FittingSize() {
   SDL_Rect desktop;
   if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return preferred;
@@ -71,7 +77,7 @@ Window::Window(const WindowDef& def) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
-  const glm::ivec2 size = def.size ? *def.size : FittingSize();
+  const glm::ivec2 size = def.fullscreen ? ScreenSize() : def.size.value_or(FittingSize());
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (def.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window = SDL_CreateWindow("Zib", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);

@@ -8,23 +8,26 @@ namespace {
 constexpr float smallestSize = 10;
 constexpr float shrinkStep = 0.94f;
 
-bool IsThai(char32_t c) { return c >= U'\u0e01' && c <= U'\u0e5b'; }
 bool IsChineseOrJapanese(char32_t c) {
   return (c >= U'\u3000' && c <= U'\u9fff') || (c >= U'\uff00' && c <= U'\uffef');
 }
 
+// Without a dictionary, the only sure ends of a Thai syllable: before a leading vowel and after a closing
+// one.
+bool IsThaiSyllableEnd(char32_t before, char32_t after) {
+  const auto isLeading = [](char32_t c) { return c >= U'เ' && c <= U'ไ'; };
+  const bool isConsonant = after >= U'ก' && after <= U'ฮ';
+  return isLeading(after) ? !isLeading(before) : isConsonant && (before == U'ะ' || before == U'ำ');
+}
+
 // Chinese, Japanese and Thai put no spaces between words.
 bool CanBreakBetween(char32_t before, char32_t after) {
-  constexpr std::u32string_view neverFirst = U" !?,.:;)、。，．！？：；）」』…ー々ゃゅょっャュョッァィゥェォ";
-  constexpr std::u32string_view neverLast = U"(（「『เแโใไั";
-  const bool isThaiVowelOrTone =
-      (after >= U'\u0e2f' && after <= U'\u0e3a') || (after >= U'\u0e45' && after <= U'\u0e4e');
-  if (isThaiVowelOrTone || neverFirst.find(after) != neverFirst.npos ||
-      neverLast.find(before) != neverLast.npos) {
-    return false;
-  }
+  constexpr std::u32string_view neverFirst =
+      U" !?,.:;)、。，．！？：；）」』…ー々ゃゅょっャュョッァィゥェォๆ";
+  constexpr std::u32string_view neverLast = U"(（「『";
+  if (neverFirst.find(after) != neverFirst.npos || neverLast.find(before) != neverLast.npos) return false;
   return before == U' ' || IsChineseOrJapanese(before) || IsChineseOrJapanese(after) ||
-         (IsThai(before) && IsThai(after));
+         IsThaiSyllableEnd(before, after);
 }
 
 // The pieces that no line may cut; a line feed is a piece of its own.

@@ -28,7 +28,10 @@ InterludeScreen BuildInterludeScreen(Object& parent, std::function<void()> onSki
                   .icon = KitPicture("close"),
                   .text = Localized(root, "Skip"),
                   .onClick = std::move(onSkip)});
-  Object& clock = AddPill(bar, {276, 0}, Vec2{116}, palette::white).GetObject();
+  Object& clock = bar.AddChild({.at = {276, 0}});
+  // A pill is a disc only at the size at which it was drawn.
+  AddPill(clock, {0, 0}, Vec2{96}, palette::white).GetObject().scale = Vec2{1.25f};
+  AddImage(clock, {.picture = KitPicture("ring"), .color = palette::hollow});
   Image& ring = AddImage(clock, {.picture = KitPicture("ring"), .color = palette::Main(Tone::Selected)});
   ring.fill = Image::Fill::Clockwise;
   return {root, ring, AddLabel(clock, {.name = "video.seconds", .box = Vec2{64}, .style = {.size = 54}})};
