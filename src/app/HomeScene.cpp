@@ -2,6 +2,7 @@
 
 #include "home/RoomSets.h"
 #include "pet/RoomNavigator.h"
+#include "rewards/screens/NoVideoPanel.h"
 #include "shell/Controller.h"
 
 namespace zib {
@@ -10,6 +11,16 @@ namespace {
 void ConnectRooms(Pet& pet, RoomSets& sets) {
   pet.rooms->roomLeft.Connect(sets, [&sets](Room room) { sets.Destroy(room); });
   pet.rooms->roomEntered.Connect(sets, [&sets](Room room) { sets.Create(room); });
+}
+
+void ConnectRewards(Pet& pet, IDManager& rewards) {
+  pet.marketVideoRequested.Connect(rewards,
+                                   [&rewards](std::string_view key) { rewards.VideoRewardMarket(key); });
+  pet.levelVideoRequested.Connect(rewards, [&rewards] { rewards.VideoRewardLevel(); });
+  pet.potionOfferTaken.Connect(rewards, [&rewards] { rewards.VideoRewardPotion(); });
+  pet.levelReached.Connect(rewards, [&rewards](int level) { rewards.LevelFunnel(level); });
+  for (Signal<>* pause : {&pet.wentToBed, &pet.videoWanted})
+    pause->Connect(rewards, [&rewards] { rewards.ShowAds(); });
 }
 
 void DressInStartingLook(const PetRig& rig, Resources& resources) {
@@ -26,6 +37,9 @@ void BuildHomeScene(Scene& scene, Shell& shell, PetState& petState) {
   Pet& pet = BuildPet(hub, petState);
   DressInStartingLook(pet.rig, resources);
   ConnectRooms(pet, sets);
+  // Last, so that its panel opens over any that asks for a video.
+  ConnectRewards(pet, scene.Root().Add<IDManager>(pet, resources.Read("data/rewards"),
+                                                  BuildNoVideoPanel(*hub.screen.panels)));
 
   // A player who has not said otherwise is treated as a child.
   constexpr int notAChild = 2;

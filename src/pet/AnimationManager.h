@@ -67,6 +67,7 @@ class AnimationManager : public Component {
 
   // The growth ceremony, into the stage that the caller has just stored.
   void Tall();
+  bool IsGrowing() const { return IsPending("EnableAnimationCollider"); }
   void Place(Spot spot);
   void CheckRoom();
   void Fat();

@@ -6,7 +6,9 @@
 #include "pet/DirtManager.h"
 #include "pet/TeethManager.h"
 #include "pet/screens/Bedroom.h"
+#include "pet/screens/Kitchen.h"
 #include "pet/screens/Levels.h"
+#include "pet/screens/MarketStand.h"
 #include "pet/screens/PetStage.h"
 #include "pet/screens/RoomBar.h"
 
@@ -30,6 +32,8 @@ Pet& BuildPet(Hub& hub, PetState& state) {
   pet.animation =
       rules.Add<AnimationManager>(pet, Placements(resources.Read("data/placements")), BuildTouchZones(pet));
   BuildLevels(pet);
+  BuildMarket(pet);
+  BuildKitchen(pet);
   BuildBedroom(pet);
 
   hub.loader.gameLoading.Connect([&pet] {

@@ -12,11 +12,13 @@ class AnimationManager;
 class BarManager;
 class CharacterManager;
 class DirtManager;
+class Food;
 class Lamp;
 class LevelGift;
 class LevelManager;
 class LevelMenu;
 class LevelSequence;
+class Market;
 class RoomNavigator;
 class TeethManager;
 
@@ -35,6 +37,8 @@ struct Pet {
   Handle<LevelSequence> levelSequence;
   Handle<LevelMenu> levelMenu;
   Handle<LevelGift> gift;
+  Handle<Food> food;
+  Handle<Market> market;
   Handle<Lamp> lamp;
   Handle<RoomNavigator> rooms;
 
@@ -42,6 +46,10 @@ struct Pet {
   Signal<> wentToBed;
   Signal<> longSleepCounted;
   Signal<> potionOfferTaken;
+
+  Signal<> mealEaten;
+  // With the stock key of the food that the video pays.
+  Signal<std::string_view> marketVideoRequested;
 
   Signal<int> levelReached;
   Signal<> levelVideoRequested;
@@ -53,6 +61,9 @@ struct Pet {
 
   // During the tutorial the lamp raises this in place of putting the pet to bed.
   Signal<> tutorialBedtime;
+  Signal<> tutorialMealEaten;
+  // A food item is picked up, or let go.
+  Signal<bool> foodHeld;
 };
 
 // Adds the pet, its rules and its screens to the home scene, which keeps the result.

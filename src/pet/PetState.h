@@ -54,12 +54,20 @@ struct TeethState {
   bool IsAnyDirt() const { return isUpperTeethDirt || isLowerTeethDirt || isLaserDirt; }
 };
 
+struct MarketState {
+  // The index of the stall that the market shows.
+  int marketOrder = 0;
+  // Item taps whose experience is still to be paid.
+  int isLevelUp = 0;
+};
+
 struct PetState {
   Needs needs;
   AnimationModes modes;
   LevelState level;
   DirtState dirt;
   TeethState teeth;
+  MarketState market;
   // The bedroom's potion offer can be taken once a run.
   bool isPotionFree = true;
 };

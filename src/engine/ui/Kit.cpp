@@ -69,6 +69,13 @@ void PopIn(Object& object, float delay) {
           {.duration = popTime, .ease = Ease::OutBack, .delay = delay, .ignoresTimeScale = true});
 }
 
+void Wobble(Object& object) {
+  constexpr float degrees = 14;
+  constexpr float swings = 5;
+  Tween(object, TweenChannel::Rotation, {.duration = 0.45f, .ignoresTimeScale = true},
+        [&object](float t) { object.rotation = degrees * (1 - t) * std::sin(swings * pi * t); });
+}
+
 Image& AddImage(Object& parent, const ImageDef& def) {
   Image& image =
       parent.AddChild({.name = def.name, .at = def.at, .hidden = def.hidden}).Add<Image>(def.picture);
@@ -157,12 +164,11 @@ ProgressBar& AddProgressBar(Object& parent, const BarDef& def) {
   return track.Add<ProgressBar>(fill);
 }
 
-Label& AddBadge(Object& parent, const LabelDef& def) {
+Label& AddBadge(Object& parent, const LabelDef& def, Tone tone) {
   constexpr float rim = 7;
   Object& badge = AddPill(parent, def.at, def.box + rim, palette::white).GetObject();
-  AddPill(badge, {0, 0}, def.box, palette::Main(Tone::Warning));
-  return AddLabel(badge,
-                  {def.name, def.text, {0, 0}, def.box - 10.f, TextOn(Tone::Warning, def.box.y * 0.62f)});
+  AddPill(badge, {0, 0}, def.box, palette::Main(tone));
+  return AddLabel(badge, {def.name, def.text, {0, 0}, def.box - 10.f, TextOn(tone, def.box.y * 0.62f)});
 }
 
 Label& AddPriceTag(Object& parent, const PriceTagDef& def) {

@@ -30,6 +30,8 @@ std::string ButtonPicture(Tone tone);
 
 // Grows from nothing with a small overshoot.
 void PopIn(Object& object, float delay = 0);
+// Rocks from side to side and settles upright.
+void Wobble(Object& object);
 
 struct ImageDef {
   std::string name;
@@ -95,7 +97,7 @@ struct BarDef {
 ProgressBar& AddProgressBar(Object& parent, const BarDef& def);
 
 // A red dot with a count, or a strip with a word when it is wider. Show and hide the label's parent.
-Label& AddBadge(Object& parent, const LabelDef& def);
+Label& AddBadge(Object& parent, const LabelDef& def, Tone tone = Tone::Warning);
 
 struct PriceTagDef {
   std::string name;
