@@ -22,7 +22,7 @@ void LevelMenu::Open(int level) {
     widgets.centerChild->centered.Connect(*this, [this](Object& item) { GetCenterIndex(item); });
   }
   pet.rooms->OpenPage(GetObject(), [this] { OnClosed(); });
-  SetRoomSeen(false);
+  pet.rooms->SetRoomSeen(false);
   SetMapShown(true);
   ShowTiles(level);
   ShowGrowth();
@@ -32,15 +32,9 @@ void LevelMenu::Open(int level) {
 }
 
 void LevelMenu::OnClosed() {
-  SetRoomSeen(true);
+  pet.rooms->SetRoomSeen(true);
   panelParent->DestroyChildren();
   pet.hub.loader.graphics.Destroy(Graphics::Level);
-}
-
-// The map covers the whole screen, so drawing what lies under it would be wasted.
-void LevelMenu::SetRoomSeen(bool on) {
-  HomeScreen& screen = pet.hub.screen;
-  screen.stage->alpha = screen.roomBG[pet.rooms->Current()]->alpha = on ? 1 : 0;
 }
 
 void LevelMenu::GetCenterIndex(const Object& item) {

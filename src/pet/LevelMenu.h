@@ -52,7 +52,6 @@ class LevelMenu : public Component {
   void GetCenterIndex(const Object& item);
   void ShowTiles(int level);
   void ShowGrowth();
-  void SetRoomSeen(bool on);
   void OnClosed();
 
   Pet& pet;

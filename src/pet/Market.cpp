@@ -19,20 +19,19 @@ void Market::Open() {
   pet.rooms->OpenPage(*widgets.page, [this] { MarketExit(); });
   loader.graphics.Load(Graphics::Food);
   loader.FadeInScreen();
-  ShowRoom(false);
+  pet.rooms->SetRoomSeen(false);
   Init();
 }
 
-void Market::MarketExit() {
-  ShowRoom(true);
-  loader.graphics.Destroy(Graphics::Food);
-  if (!pet.state.needs.isSleeping) pet.level->BarLevel(std::exchange(state.isLevelUp, 0));
+void Market::OpenAt(int stall) {
+  state.marketOrder = stall;
+  Open();
 }
 
-// The market fills the screen, so nothing under it need be drawn.
-void Market::ShowRoom(bool on) {
-  pet.hub.screen.roomBG[pet.rooms->Current()]->SetActive(on);
-  pet.hub.screen.stage->SetActive(on);
+void Market::MarketExit() {
+  pet.rooms->SetRoomSeen(true);
+  loader.graphics.Destroy(Graphics::Food);
+  if (!pet.state.needs.isSleeping) pet.level->BarLevel(std::exchange(state.isLevelUp, 0));
 }
 
 void Market::Browse(int step) {

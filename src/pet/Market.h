@@ -30,6 +30,7 @@ class Market : public Component {
 
   // Opens the market's page at the stall that was last shown.
   void Open();
+  void OpenAt(int stall);
   void Next() { Browse(+1); }
   void Previous() { Browse(-1); }
 
@@ -49,7 +50,6 @@ class Market : public Component {
   void InitMarkers();
   void GreetNewStall();
   void MarketExit();
-  void ShowRoom(bool on);
 
   bool IsLocked() const { return loader.Level() < ShownStall().levelRequired; }
   bool CanAfford(const FoodItem& item) const;

@@ -18,6 +18,8 @@ class RoomNavigator : public Component {
   void OpenPage(Object& newPage, std::function<void()> onClose = {});
   // Goes back to the room; does nothing when no page is open.
   void ClosePage();
+  // Under a page that covers the whole screen, drawing the room and the pet would be wasted.
+  void SetRoomSeen(bool on) { screen.stage->alpha = screen.roomBG[room]->alpha = on ? 1 : 0; }
   bool IsPageOpen() const { return static_cast<bool>(page); }
 
   Signal<Room> roomLeft;

@@ -4,6 +4,7 @@
 
 #include "pet/BarManager.h"
 #include "pet/Lamp.h"
+#include "pet/LevelManager.h"
 #include "pet/Market.h"
 #include "shell/Controller.h"
 
@@ -11,8 +12,6 @@ namespace zib {
 namespace {
 
 constexpr float energyReward = 0.5f;
-constexpr int levelCoins = 50;
-constexpr double coinsPerLevel = 5;
 
 }  // namespace
 
@@ -86,8 +85,7 @@ void IDManager::Grant() {
       shell.analytics.Send("isRewardDiamond");
       break;
     case Reward::Level:
-      loader.CoinsImmediate(
-          {.add = SaturateToInt(coinsPerLevel * pet.state.level.currentLevel + levelCoins)});
+      loader.CoinsImmediate({.add = pet.level->table.VideoCoins(pet.state.level.currentLevel)});
       shell.analytics.Send("isRewardLevel");
       break;
     case Reward::Market:

@@ -23,6 +23,14 @@ std::vector<Scenario> Scenarios() {
            [](Playtest& game) {
              game.Relaunch(0, {{"Level", 18}}).Wait(2).Tap("top.level");
            }},
+      {.name = "kitchen",
+       .reach =
+           [](Playtest& game) { game.Wait(2).Tap("room.kitchen").Wait(1).Drag("food.item", "pet.mouth"); }},
+      {.name = "market",
+       .reach =
+           [](Playtest& game) {
+             game.Wait(2).Tap("room.kitchen").Tap("kitchen.market").Tap("market.previous");
+           }},
       {.name = "video",
        .reach = [](Playtest& game) { game.Wait(2).GetApp().GetVideos().Show(); },
        .seconds = 4.5},

@@ -21,7 +21,7 @@ constexpr Vec2 potionPlaces[] = {
 constexpr Vec2 offerSize{192, 270};
 // From the shelf to the middle of an offer, which the places below are measured from.
 constexpr Vec2 offerLift{0, 46};
-constexpr Vec2 pictureAt{0, 42};
+constexpr Vec2 pictureAt{0, 34};
 constexpr Vec2 pictureSize{156};
 constexpr Vec2 priceAt{0, -90};
 constexpr Vec2 priceSize{168, 76};
@@ -39,6 +39,10 @@ struct Stand {
 };
 
 std::string Prop(std::string_view name) { return fmt::format("Atlas/Food/Food/{}", name); }
+
+std::string TitleOf(const Stall& stall, const Object& anyObject) {
+  return Localized(anyObject, stall.name + " stall");
+}
 
 void AddPrice(Object& parent, const FoodItem& item, const std::string& name, Tone tone) {
   Object& plate = AddButtonPlate(parent, priceSize, tone, priceAt).GetObject();
@@ -90,7 +94,7 @@ Offer AddOffer(Pet& pet, Object& place, const FoodItem& item) {
 std::vector<Offer> SetUpStall(Pet& pet, const Stand& stand, const Stall& stall) {
   for (const auto& stripes : {stand.awning, stand.cloth})
     stripes->SetPicture("Background/Market/awning" + stall.name);
-  stand.title->SetText(Localized(*stand.shelves, stall.name + " stall"));
+  stand.title->SetText(TitleOf(stall, *stand.shelves));
   PopIn(*stand.title->GetObject().Parent());
   stand.shelves->DestroyChildren();
   const Vec2* places = stall.SellsPotions() ? potionPlaces : foodPlaces;
@@ -171,6 +175,17 @@ void ShowPurchase(Object& flights, Object& basket, Particles& sparks, const Offe
   });
 }
 
+void AddLevelEntries(Market& market, int level, std::vector<LevelEntry>& entries) {
+  for (int k = 0; k < std::ssize(market.Stalls()); ++k) {
+    const Stall& stall = market.Stalls()[k];
+    if (stall.levelRequired != level) continue;
+    entries.push_back({.name = "market" + stall.name,
+                       .picture = stall.items.front().Picture(),
+                       .caption = TitleOf(stall, market.GetObject()),
+                       .action = [&market, k] { market.OpenAt(k); }});
+  }
+}
+
 }  // namespace
 
 void BuildMarket(Pet& pet) {
@@ -184,6 +199,9 @@ void BuildMarket(Pet& pet) {
   Market& market =
       page.Add<Market>(pet, ReadStalls(pet.hub.loader.GetEngine().resources.Read("data/market")), widgets);
   pet.market = market;
+  pet.levelEntriesWanted.Connect(market, [&market](int level, std::vector<LevelEntry>& entries) {
+    AddLevelEntries(market, level, entries);
+  });
 
   AddBackButton(page, "market.back", [&pet] { pet.rooms->ClosePage(); });
   AddArrowButton(page, Pointing::Left,
