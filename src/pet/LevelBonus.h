@@ -35,6 +35,7 @@ class LevelBonus : public Component {
   // However the panel goes, the next level-up must not wait for it.
   void OnDestroy() override { state.isLevelUpForAds = false; }
 
+  void AddStalls(std::vector<LevelEntry>& entries) const;
   void AnimateEntries();
   void Destroy();
 

@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "pet/LevelManager.h"
+#include "pet/Market.h"
 #include "support/Game.h"
 
 namespace zib {
@@ -47,6 +48,7 @@ TEST_F(Levels, StrokingLevelsUpUnderAFingerThatIsStillDown) {
   EXPECT_EQ(game.Int("Stickers_Won"), 5);
   EXPECT_EQ(game.TextOf("bonus.title"), "Level 2");
   EXPECT_EQ(game.TextOf("bonus.amount"), "+60");
+  EXPECT_THAT(game.Events("analytics"), Contains("Level2_Complete"));
   GoBackToTheRoom();
   EXPECT_FALSE(game.Shows("gift.open"));
 }
@@ -117,6 +119,36 @@ TEST_F(Levels, TheMenuIsBrowsedAndOpensALockedLevelsPanel) {
   EXPECT_FALSE(game.Shows("bonus.locked"));
   GoBackToTheRoom();
   EXPECT_EQ(game.Int("Coins"), 200);
+}
+
+TEST_F(Levels, TheVideoBonusIsOfferedOnceAndOnlyWithAVideoReady) {
+  LaunchAboutToReach(2);
+  game.Wait(levelUpTime + 1);
+  const int coins = game.Int("Coins");
+  game.Tap("bonus.video").Wait(10);
+  EXPECT_EQ(game.Int("Coins"), coins + 2 * 60);
+  EXPECT_FALSE(game.Shows("bonus.video"));
+  GoBackToTheRoom();
+
+  game.outside.hasVideos = false;
+  LaunchAboutToReach(3);
+  game.Wait(levelUpTime);
+  EXPECT_TRUE(game.Shows("bonus"));
+  EXPECT_FALSE(game.Shows("bonus.video"));
+}
+
+TEST_F(Levels, AStallsEntryLeadsToThatStallAndALevelUpClosesTheMarket) {
+  const Stall stall = game.Find<Market>().Stalls()[2];
+  LaunchAboutToReach(stall.levelRequired);
+  game.Wait(levelUpTime + 1).Tap("bonus.stall" + stall.name).Wait(1);
+  EXPECT_TRUE(game.CanReach("market." + stall.items.back().key));
+
+  Earn(Table().End(stall.levelRequired) - Table().Start(stall.levelRequired));
+  game.Wait(barTime + 0.5);
+  EXPECT_FALSE(game.Shows("market"));
+  game.Wait(ceremonyTime);
+  GoBackToTheRoom();
+  EXPECT_TRUE(game.CanReach("kitchen.market"));
 }
 
 TEST_F(Levels, ALevelUpDueAtLaunchLandsWhereThePointsBelongAndHoldsThePromotionBack) {
