@@ -4,7 +4,6 @@
 
 #include "pet/LevelManager.h"
 #include "pet/LevelMenu.h"
-#include "pet/Market.h"
 #include "pet/RoomNavigator.h"
 #include "shell/Growth.h"
 
@@ -27,25 +26,9 @@ std::vector<LevelEntry> LevelBonus::Entries() const {
                        .picture = "Atlas/Level/Level01/growth",
                        .caption = Localized(GetObject(), table.StageOf(*stage).growName)});
   }
-  AddStalls(entries);
   pet.levelEntriesWanted.Raise(level, entries);
   entries.resize(std::min(entries.size(), mostEntries));
   return entries;
-}
-
-void LevelBonus::AddStalls(std::vector<LevelEntry>& entries) const {
-  for (int order = 0; const Stall& stall : pet.market->Stalls()) {
-    const auto openStall = [&pet = pet, order = order++] {
-      pet.rooms->Open(Room::Kitchen);
-      pet.state.market.marketOrder = order;
-      pet.market->Open();
-    };
-    if (stall.levelRequired != level) continue;
-    entries.push_back({.name = "stall" + stall.name,
-                       .picture = stall.items.front().Picture(),
-                       .caption = Localized(GetObject(), stall.name + " stall"),
-                       .action = openStall});
-  }
 }
 
 void LevelBonus::OnStart() {

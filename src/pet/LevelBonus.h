@@ -35,7 +35,6 @@ class LevelBonus : public Component {
   // However the panel goes, the next level-up must not wait for it.
   void OnDestroy() override { state.isLevelUpForAds = false; }
 
-  void AddStalls(std::vector<LevelEntry>& entries) const;
   void AnimateEntries();
   void Destroy();
 

@@ -137,10 +137,10 @@ TEST_F(Levels, TheVideoBonusIsOfferedOnceAndOnlyWithAVideoReady) {
   EXPECT_FALSE(game.Shows("bonus.video"));
 }
 
-TEST_F(Levels, AStallsEntryLeadsToThatStallAndALevelUpClosesTheMarket) {
+TEST_F(Levels, ALevelUpsPanelLeadsToItsStallAndTheNextLevelUpClosesTheMarket) {
   const Stall stall = game.Find<Market>().Stalls()[2];
   LaunchAboutToReach(stall.levelRequired);
-  game.Wait(levelUpTime + 1).Tap("bonus.stall" + stall.name).Wait(1);
+  game.Wait(levelUpTime + 1).Tap("bonus.market" + stall.name).Wait(1);
   EXPECT_TRUE(game.CanReach("market." + stall.items.back().key));
 
   Earn(Table().End(stall.levelRequired) - Table().Start(stall.levelRequired));
