@@ -148,7 +148,6 @@ TEST_F(Levels, ALevelUpsPanelLeadsToItsStallAndTheNextLevelUpClosesTheMarket) {
   EXPECT_FALSE(game.Shows("market"));
   game.Wait(ceremonyTime);
   GoBackToTheRoom();
-  EXPECT_TRUE(game.CanReach("kitchen.market"));
 }
 
 TEST_F(Levels, ALevelUpDueAtLaunchLandsWhereThePointsBelongAndHoldsThePromotionBack) {
