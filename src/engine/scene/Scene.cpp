@@ -65,6 +65,7 @@ void Scene::Advance(float seconds) {
 void Scene::Update() {
   for (fixedBacklog += deltaTime; fixedBacklog >= fixedStep; fixedBacklog -= fixedStep) {
     Step(&Component::OnFixedUpdate);
+    fixedUpdated.Raise();
   }
   Step(&Component::OnUpdate);
   StartNewcomers();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/core/Signal.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scheduler.h"
 
@@ -57,6 +58,8 @@ class Scene {
   void Pause(bool paused);
 
   float timeScale = 1;
+  // Every component has had its fixed update: the turn of the physics.
+  Signal<> fixedUpdated;
 
  private:
   friend class Component;
