@@ -5,12 +5,14 @@
 #include "pet/CharacterManager.h"
 #include "pet/DirtManager.h"
 #include "pet/TeethManager.h"
+#include "pet/screens/Bath.h"
 #include "pet/screens/Bedroom.h"
 #include "pet/screens/Kitchen.h"
 #include "pet/screens/Levels.h"
 #include "pet/screens/MarketStand.h"
 #include "pet/screens/PetStage.h"
 #include "pet/screens/RoomBar.h"
+#include "pet/screens/Teeth.h"
 
 namespace zib {
 
@@ -26,7 +28,8 @@ Pet& BuildPet(Hub& hub, PetState& state) {
   // from them, and only then does the animation control have the last word on where the pet stands.
   const Data hygiene = resources.Read("data/hygiene");
   pet.dirt = rules.Add<DirtManager>(pet, CleaningRules(hygiene["body"]));
-  pet.teeth = rules.Add<TeethManager>(pet, CleaningRules(hygiene["teeth"]));
+  pet.teeth =
+      rules.Add<TeethManager>(pet, CleaningRules(hygiene["teeth"]), BuildTartar(pet, hygiene["teeth"]));
   pet.bar = rules.Add<BarManager>(pet, NeedSpeeds(resources.Read("data/needs")), BuildRoomBar(pet));
   pet.character = rules.Add<CharacterManager>(pet, BuildSleepMarker(pet));
   pet.animation =
@@ -34,6 +37,8 @@ Pet& BuildPet(Hub& hub, PetState& state) {
   BuildLevels(pet);
   BuildMarket(pet);
   BuildKitchen(pet);
+  BuildBath(pet, hygiene["body"]);
+  BuildTeeth(pet, hygiene["teeth"]);
   BuildBedroom(pet);
 
   hub.loader.gameLoading.Connect([&pet] {

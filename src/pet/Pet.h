@@ -22,6 +22,8 @@ class Market;
 class RoomNavigator;
 class TeethManager;
 
+enum class BathStep { Entered, SpongeDragged, SpongeDropped, Soaped, ShowerStarted, Left };
+
 struct Pet {
   Hub& hub;
   Shell& shell;
@@ -64,6 +66,8 @@ struct Pet {
   Signal<> tutorialMealEaten;
   // A food item is picked up, or let go.
   Signal<bool> foodHeld;
+  // For the tutorial's hints to follow.
+  Signal<BathStep> bathStepTaken;
 };
 
 // Adds the pet, its rules and its screens to the home scene, which keeps the result.

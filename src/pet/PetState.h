@@ -1,6 +1,8 @@
 // What the pet's subsystem remembers for the whole run, across scenes.
 #pragma once
 
+#include <set>
+
 namespace zib {
 
 struct Needs {
@@ -50,6 +52,13 @@ struct TeethState {
   bool isUpperTeethDirt = false;
   bool isLowerTeethDirt = false;
   bool isLaserDirt = false;
+  // Brush contacts since the last reward.
+  int dirtUpperTeethCount = 0;
+  int dirtLowerTeethCount = 0;
+  // The spots that are still to be removed.
+  std::set<int> tartar;
+  // A finished cleaning's experience is still to be paid.
+  bool isLevelUp = false;
 
   bool IsAnyDirt() const { return isUpperTeethDirt || isLowerTeethDirt || isLaserDirt; }
 };
