@@ -8,8 +8,7 @@ namespace zib {
 // Its blobs are the children of its object.
 class Foam : public Component {
  public:
-  // `reach` is how far from the object a blob may sit.
-  Foam(Vec2 reach, float blobSize) : reach(reach), blobSize(blobSize) {}
+  explicit Foam(Vec2 patchSize) : reach(patchSize / 3.f), blobSize(patchSize.x * 0.85f) {}
 
   // Puts a blob as near to that point as it can, unless there is one already.
   void Lather(Vec2 world);
@@ -18,6 +17,7 @@ class Foam : public Component {
  private:
   void OnDisable() override { GetObject().DestroyChildren(); }
 
+  // How far from the object a blob may sit.
   Vec2 reach;
   float blobSize;
   std::vector<Handle<Object>> clinging;

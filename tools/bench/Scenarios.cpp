@@ -31,6 +31,22 @@ std::vector<Scenario> Scenarios() {
            [](Playtest& game) {
              game.Wait(2).Tap("room.kitchen").Tap("kitchen.market").Tap("market.previous");
            }},
+      {.name = "bath",
+       .keys = {{"Character_Grow", 9}},
+       .reach =
+           [](Playtest& game) {
+             game.Wait(2).Tap("room.bathroom").Wait(1).Tap("bathroom.bath").Wait(1).Press("bath.sponge");
+             for (const char* patch : {"bath.browRight", "bath.browLeft", "bath.belly"})
+               game.Slide(patch, 0.4);
+             game.Release().Press("bath.shower");
+           }},
+      {.name = "teeth",
+       .keys = {{"Character_Grow", 9}},
+       .reach =
+           [](Playtest& game) {
+             game.Wait(2).Tap("room.bathroom").Wait(1).Tap("bathroom.teeth").Wait(1);
+             game.Drag("teeth.brush", "teeth.UpRight").Press("teeth.laser");
+           }},
       {.name = "video",
        .reach = [](Playtest& game) { game.Wait(2).GetApp().GetVideos().Show(); },
        .seconds = 4.5},

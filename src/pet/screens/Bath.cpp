@@ -13,7 +13,6 @@ namespace {
 // Brings the tub from its place in the room to the middle of the floor.
 constexpr Vec2 tubOffset{240, -200};
 constexpr float tubScale = 1.6f;
-constexpr float foamSize = 84;
 // Wide and long enough to reach all of the pet from where the shower hangs.
 constexpr Collider2DDef stream{.size = {380, 760}, .center = {0, -380}};
 
@@ -22,7 +21,7 @@ std::vector<BathPatch> BuildPatches(const PetRig& rig, const Data& defs) {
   for (const Data& def : defs.Members()) {
     Collider2D& collider = AddPetCollider(rig, def, "bath." + def.Key());
     collider.GetObject().Hide();
-    patches.push_back({collider, collider.GetObject().Add<Foam>(collider.def.size / 3.f, foamSize)});
+    patches.push_back({collider, collider.GetObject().Add<Foam>(collider.def.size)});
   }
   return patches;
 }

@@ -11,7 +11,6 @@ namespace {
 // Where the placement "BathTeeth" puts the open mouth at every stage.
 constexpr Vec2 mouthAt{0, -90};
 constexpr Vec2 mouthSize{520, 320};
-constexpr float foamSize = 36;
 // A pet that was woken for this has started to wake by then, and so heeds the call to open wide.
 constexpr float mouthOpensAfter = 0.2f;
 
@@ -27,11 +26,10 @@ void BuildBrushZones(Pet& pet, const Data& defs) {
     Object& zone = collider.GetObject();
     // Tartar must show through the foam.
     zone.MoveBehind(*zone.Parent()->Children().front());
-    zone.Add<TriggerBrush>(pet,
-                           BrushZone{.collider = collider,
-                                     .foam = zone.AddChild().Add<Foam>(collider.def.size / 3.f, foamSize),
-                                     .bubble = zone.AddChild().Add<Particles>("Toothpaste"),
-                                     .shine = zone.AddChild().Add<Particles>("Shine")});
+    zone.Add<TriggerBrush>(pet, BrushZone{.collider = collider,
+                                          .foam = zone.AddChild().Add<Foam>(collider.def.size),
+                                          .bubble = zone.AddChild().Add<Particles>("Toothpaste"),
+                                          .shine = zone.AddChild().Add<Particles>("Shine")});
   }
 }
 
