@@ -12,7 +12,7 @@ namespace {
 constexpr int startingCoins = 200;
 constexpr int coinsPaid = 6;
 // Far enough from the next level that no cleaning reaches it.
-constexpr int startingPoints = 1500;
+constexpr int startingPoints = 0;
 constexpr float longAgo = 50000;
 
 // A clean pet, but for `keys`.
