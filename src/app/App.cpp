@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/CheckAssets.h"
 #include "app/HomeScene.h"
 #include "shell/Controller.h"
 #include "shell/LoadAsync.h"
@@ -23,6 +24,7 @@ App::App(const EngineDef& def, const Platform& platform)
       engine(def),
       videos(engine.LastingScene().Root().Add<InterludeVideos>()),
       shell{WithClock(platform, clock), videos, Settings::Load(def.assets / "data/settings.json")} {
+  CheckAssets(engine.resources);
   engine.SetBackdrop("Background/Frame");
   engine.AddScene(bootScene, [this](Scene& scene) {
     engine.LastingScene().Root().Add<Controller>(shell);

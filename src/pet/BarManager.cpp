@@ -1,7 +1,7 @@
 #include "pet/BarManager.h"
 
 #include "pet/AnimationManager.h"
-#include "pet/LevelManager.h"
+#include "pet/levels/LevelManager.h"
 
 namespace zib {
 namespace {

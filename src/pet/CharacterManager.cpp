@@ -2,8 +2,8 @@
 
 #include "pet/AnimationManager.h"
 #include "pet/BarManager.h"
-#include "pet/DirtManager.h"
-#include "pet/TeethManager.h"
+#include "pet/hygiene/DirtManager.h"
+#include "pet/hygiene/TeethManager.h"
 
 namespace zib {
 

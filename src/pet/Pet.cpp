@@ -3,16 +3,16 @@
 #include "pet/AnimationManager.h"
 #include "pet/BarManager.h"
 #include "pet/CharacterManager.h"
-#include "pet/DirtManager.h"
-#include "pet/TeethManager.h"
-#include "pet/screens/Bath.h"
+#include "pet/food/screens/Kitchen.h"
+#include "pet/food/screens/MarketStand.h"
+#include "pet/hygiene/DirtManager.h"
+#include "pet/hygiene/TeethManager.h"
+#include "pet/hygiene/screens/Bath.h"
+#include "pet/hygiene/screens/Teeth.h"
+#include "pet/levels/screens/Levels.h"
 #include "pet/screens/Bedroom.h"
-#include "pet/screens/Kitchen.h"
-#include "pet/screens/Levels.h"
-#include "pet/screens/MarketStand.h"
 #include "pet/screens/PetStage.h"
 #include "pet/screens/RoomBar.h"
-#include "pet/screens/Teeth.h"
 
 namespace zib {
 

@@ -1,9 +1,9 @@
 // The pet of one home scene: its components, which all call on each other, and what it sets off further up.
 #pragma once
 
-#include "pet/LevelEntry.h"
 #include "pet/PetRig.h"
 #include "pet/PetState.h"
+#include "pet/levels/LevelEntry.h"
 #include "shell/Hub.h"
 
 namespace zib {

@@ -4,8 +4,8 @@
 
 #include "pet/BarManager.h"
 #include "pet/Lamp.h"
-#include "pet/LevelManager.h"
-#include "pet/Market.h"
+#include "pet/food/Market.h"
+#include "pet/levels/LevelManager.h"
 #include "shell/Controller.h"
 
 namespace zib {

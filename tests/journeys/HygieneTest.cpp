@@ -1,8 +1,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "pet/DirtManager.h"
 #include "pet/RoomNavigator.h"
+#include "pet/hygiene/DirtManager.h"
 #include "support/EditedAssets.h"
 #include "support/Game.h"
 

@@ -1,4 +1,4 @@
-#include "pet/Food.h"
+#include "pet/food/Food.h"
 #include "support/Game.h"
 
 namespace zib {

@@ -1,7 +1,7 @@
 #include <climits>
 
-#include "pet/LevelManager.h"
-#include "pet/Market.h"
+#include "pet/food/Market.h"
+#include "pet/levels/LevelManager.h"
 #include "support/Game.h"
 
 namespace zib {

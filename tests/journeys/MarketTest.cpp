@@ -1,5 +1,5 @@
 #include "engine/core/FatalError.h"
-#include "pet/Market.h"
+#include "pet/food/Market.h"
 #include "support/Game.h"
 
 namespace zib {

@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "engine/core/FatalError.h"
-#include "pet/LevelTable.h"
+#include "pet/levels/LevelTable.h"
 
 namespace zib {
 namespace {

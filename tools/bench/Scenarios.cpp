@@ -47,6 +47,20 @@ std::vector<Scenario> Scenarios() {
              game.Wait(2).Tap("room.bathroom").Wait(1).Tap("bathroom.teeth").Wait(1);
              game.Drag("teeth.brush", "teeth.UpRight").Press("teeth.laser");
            }},
+      {.name = "night",
+       .keys = {{"Character_Grow", 9}, {"Character_BarEnergy", 0.2f}},
+       .reach = [](Playtest& game) { game.Wait(2).Tap("room.bedroom").Tap("bedroom.lamp"); }},
+      {.name = "no video",
+       .reach =
+           [](Playtest& game) {
+             game.outside.hasVideos = false;
+             game.Wait(2).Tap("room.kitchen").Tap("kitchen.market").Wait(1).Tap("market.Fruit1");
+           }},
+      {.name = "bonus panel",
+       .reach =
+           [](Playtest& game) {
+             game.Relaunch(0, {{"BarLevel", 150}}).Wait(7.5);
+           }},
       {.name = "video",
        .reach = [](Playtest& game) { game.Wait(2).GetApp().GetVideos().Show(); },
        .seconds = 4.5},

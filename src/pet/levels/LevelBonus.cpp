@@ -1,0 +1,77 @@
+#include "pet/levels/LevelBonus.h"
+
+#include <fmt/core.h>
+
+#include "pet/RoomNavigator.h"
+#include "pet/levels/LevelManager.h"
+#include "pet/levels/LevelMenu.h"
+#include "shell/Growth.h"
+
+namespace zib {
+namespace {
+
+constexpr std::array<float, LevelBonus::mostEntries> entryDelays{0, 0.2f, 0.4f, 0.5f, 0.7f};
+constexpr int asksForRatingAbove = 3;
+
+}  // namespace
+
+std::vector<LevelEntry> LevelBonus::Entries() const {
+  const LevelTable& table = pet.level->table;
+  std::vector<LevelEntry> entries{{.name = "stickers",
+                                   .picture = "Atlas/Level/Level02/stickers",
+                                   .caption = fmt::format("+{}", table.Stickers())}};
+  const std::optional<int> stage = LevelTable::StageAt(level);
+  if (stage && growth::Stored(pet.shell.prefs) <= growth::lastStage) {
+    entries.push_back({.name = "growth",
+                       .picture = "Atlas/Level/Level01/growth",
+                       .caption = Localized(GetObject(), table.StageOf(*stage).growName)});
+  }
+  pet.levelEntriesWanted.Raise(level, entries);
+  entries.resize(std::min(entries.size(), mostEntries));
+  return entries;
+}
+
+void LevelBonus::OnStart() {
+  const bool isLevelUp = std::exchange(state.isLevelUp, false);
+  widgets.rewardMenu->SetActive(isLevelUp && pet.shell.videos.IsReady());
+  if (isLevelUp) AnimateEntries();
+  widgets.locked->SetActive(level > state.currentLevel);
+  const int diamonds = LevelTable::Diamonds(level);
+  (diamonds > 0 ? widgets.diamond : widgets.coin)->Show();
+  widgets.bonus->SetText(fmt::format("+{}", diamonds > 0 ? diamonds : pet.level->table.VideoCoins(level)));
+}
+
+void LevelBonus::AnimateEntries() {
+  pet.hub.particle.Play();
+  for (std::size_t k = 0; k < widgets.bonusAnimation.size(); ++k) {
+    PopIn(*widgets.bonusAnimation[k], entryDelays[k]);
+    After("Bonus", entryDelays[k], [this] { pet.hub.sound.Bonus(); });
+  }
+}
+
+void LevelBonus::RewardLevel() {
+  widgets.rewardMenu->Hide();
+  pet.levelVideoRequested.Raise();
+}
+
+void LevelBonus::Follow(const LevelEntry& entry) {
+  Destroy();
+  pet.rooms->ClosePage();
+  entry.action();
+}
+
+void LevelBonus::Quit() {
+  pet.levelMenu->SetMapShown(true);
+  Destroy();
+}
+
+void LevelBonus::Destroy() {
+  const bool endsLevelUp = state.isLevelUpForAds;
+  GetObject().Destroy();
+  pet.hub.loader.ColliderEnable();
+  if (!endsLevelUp) return;
+  const bool asksForRating = pet.shell.prefs.Int("Rate") == 1 && level > asksForRatingAbove;
+  (asksForRating ? pet.ratingWanted : pet.videoWanted).Raise();
+}
+
+}  // namespace zib

@@ -1,0 +1,46 @@
+// The player's experience points and level: runs the level bar, finds a level-up due, and pays for it.
+#pragma once
+
+#include "pet/Pet.h"
+#include "pet/levels/LevelTable.h"
+
+namespace zib {
+
+class LevelManager : public Component {
+ public:
+  LevelManager(Pet& pet, LevelTable table, Object& avoidDoubleClick);
+
+  // Adds the points and the boost's share of them.
+  void BarLevel(int addLevel);
+  // Pays for the energy gained asleep and the joy gained at play.
+  void LevelUp();
+  // Takes over the stored boost.
+  void GetBoostValue();
+  // Pays and stores the level just reached in one frame, so that a kill neither loses nor repeats a reward.
+  void NewLevel();
+
+  const LevelTable table;
+
+ private:
+  void OnCreate() override;
+  void OnUpdate() override;
+
+  void Migrate();
+  void FindWaitingLevelUp();
+  bool IsDue() const;
+  void MoveBar();
+  void Flicker();
+  void ReachNextLevel();
+  void SetPoints(int points);
+  void ShowLevel() { pet.hub.loader.widgets.levelCurrentLabel->SetNumber(state.currentLevel); }
+
+  Pet& pet;
+  LevelState& state;
+  Preferences& prefs;
+  Handle<ProgressBar> bar;
+  // Not the hub's guard, which any double-tap pulse would switch off.
+  Handle<Object> avoidDoubleClick;
+  float levelToReach = 0;
+};
+
+}  // namespace zib
