@@ -4,6 +4,7 @@
 
 #include "engine/animation/Tween.h"
 #include "pet/BarManager.h"
+#include "pet/RoomNavigator.h"
 
 namespace zib {
 namespace {
@@ -25,7 +26,6 @@ constexpr int naggingDraw = 5;
 constexpr int tapsToKnockOut = 11;
 constexpr float knockOutTime = 4;
 constexpr float excitementLingers = 1;
-constexpr float moveTime = 0.3f;
 constexpr int bellyShape = 0;
 constexpr float bellyOffset = 60;
 
@@ -263,6 +263,10 @@ void AnimationManager::Foot(Side side) {
   CheckNext();
 }
 
+void AnimationManager::Caresse() {
+  if (!pet.bar->IsCuddled()) CaresseEnter();
+}
+
 void AnimationManager::CaresseEnter() {
   if (pet.state.level.isLevelUp) return CaresseExit();
   if (IsDazed()) return;
@@ -314,6 +318,8 @@ void AnimationManager::Place(Spot spot) {
 }
 
 void AnimationManager::CheckRoom() {
+  // A page keeps the pet on a spot of its own, and puts it back in the room when it closes.
+  if (pet.rooms->IsPageOpen()) return;
   for (const Room room : {Room::Living, Room::Bedroom, Room::Kitchen, Room::Bathroom}) {
     if (pet.shell.isRoomCreated[room]) return Place(static_cast<Spot>(room));
   }

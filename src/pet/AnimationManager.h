@@ -18,6 +18,8 @@ struct TouchZones {
 class AnimationManager : public Component {
  public:
   static constexpr float ceremonyTime = 8;
+  // From one spot to the next.
+  static constexpr float moveTime = 0.3f;
 
   AnimationManager(Pet& pet, Placements placements, TouchZones zones);
 
@@ -56,7 +58,8 @@ class AnimationManager : public Component {
   void Head();
   void Hip();
   void Foot(Side side);
-  void CaresseEnter();
+  // Each movement of a stroke, so that one begun on a dazed pet takes effect as soon as it can.
+  void Caresse();
   void CaresseExit();
   void Selfie(int pose);
   void SelfieExit();
@@ -79,6 +82,7 @@ class AnimationManager : public Component {
   void InitIdleAll();
   void RandomAnimation();
   void Wake();
+  void CaresseEnter();
   void CheckNext();
   void SetTouchZones(bool on);
   // Draws a variant from 1 to `variants`, plays it, and answers which it was.

@@ -54,13 +54,6 @@ void BarManager::BarLife(NeedChange change) {
   Tick({"LifeModified", needs.lifeNow, 1, 0, gauges.life}, change);
 }
 
-void BarManager::InitCharacter() {
-  BarJoy();
-  BarFood();
-  BarEnergy();
-  BarLife();
-}
-
 void BarManager::Init() {
   if (!pet.shell.isTutoEnable) Load();
   needs.isPlaying |= prefs.Int("Character_IsPlaying") == 1;
@@ -96,11 +89,10 @@ void BarManager::CatchUp(float seconds) {
 }
 
 void BarManager::OnUpdate() {
-  const auto show = std::exchange(hasShownGauges, true) ? &NeedGauge::Glide : &NeedGauge::Show;
-  (gauges.food.*show)(needs.foodNow);
-  (gauges.life.*show)(needs.lifeNow);
-  (gauges.energy.*show)(needs.energyNow);
-  (gauges.joy.*show)(needs.joyNow);
+  gauges.food.Follow(needs.foodNow);
+  gauges.life.Follow(needs.lifeNow);
+  gauges.energy.Follow(needs.energyNow);
+  gauges.joy.Follow(needs.joyNow);
 }
 
 void BarManager::Quit() {

@@ -40,7 +40,6 @@ class BarManager : public Component {
   void BarJoy(NeedChange change = {});
   void BarEnergy(NeedChange change = {});
   void BarLife(NeedChange change = {});
-  void InitCharacter();
 
   void Init();
   void Quit();
@@ -85,7 +84,6 @@ class BarManager : public Component {
   Preferences& prefs;
   NeedSpeeds speeds;
   NeedGauges gauges;
-  bool hasShownGauges = false;
 };
 
 }  // namespace zib

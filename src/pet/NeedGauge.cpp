@@ -21,7 +21,8 @@ void NeedGauge::Show(float value) {
   label->SetText(fmt::format("{} %", RoundToInt(bar->Value() * 100)));
 }
 
-void NeedGauge::Glide(float value) {
+void NeedGauge::Follow(float value) {
+  if (!std::exchange(isShown, true)) return Show(value);
   const float fill = bar->Value();
   if (fill >= value - step && fill <= value + step) return;
   Show(fill < value ? fill + step : fill - step);

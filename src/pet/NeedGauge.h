@@ -10,17 +10,19 @@ class NeedGauge {
   NeedGauge() = default;
   NeedGauge(ProgressBar& bar, Label& label, Object& marker) : bar(bar), label(label), marker(marker) {}
 
-  void Show(float value);
-  // One frame's step towards the value.
-  void Glide(float value);
+  // One frame's step towards the value. The first goes all the way.
+  void Follow(float value);
   // The marker shows with the next step, and goes when the change is no longer news.
   void SetModified(bool modified);
 
  private:
+  void Show(float value);
+
   Handle<ProgressBar> bar;
   Handle<Label> label;
   Handle<Object> marker;
   bool isModified = false;
+  bool isShown = false;
 };
 
 }  // namespace zib

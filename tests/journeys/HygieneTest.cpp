@@ -104,16 +104,20 @@ TEST(Bath, RubbingOnTheSpotCountsAsManyContacts) {
   EXPECT_GE(contacts - before, 3);
 }
 
-TEST(Bath, APetThatGetsDirtyAgainInOneVisitIsWashedButNotPaidForAgain) {
+TEST(Bath, OnlyOneIsFinishedInAHomeScene) {
   Game game(PetWith({{"Dirt_Time", longAgo}}));
   Enter(game, "bathroom.bath");
   Wash(game);
   game.Prefs().SetFloat("Dirt_Time", longAgo);
   game.Find<DirtManager>().Init();
+  Wash(game);
   EXPECT_FLOAT_EQ(Hygiene(game), 2.f / 3);
+  EXPECT_EQ(game.Int("Coins"), startingCoins + coinsPaid);
+
+  game.Load("_Main");
+  Enter(game, "bathroom.bath");
   Wash(game);
   EXPECT_FLOAT_EQ(Hygiene(game), 1);
-  EXPECT_EQ(game.Int("Coins"), startingCoins + coinsPaid);
 }
 
 TEST(Teeth, BrushAndLaserCleanThemAtAnySizeAndLeavingPaysThePointsOnce) {
@@ -147,6 +151,17 @@ TEST(Teeth, BrushAndLaserCleanThemAtAnySizeAndLeavingPaysThePointsOnce) {
     EXPECT_EQ(game.Int("BarLevel"), startingPoints + 40);
     EXPECT_FLOAT_EQ(Hygiene(game.Relaunch(60)), 1);
   }
+}
+
+TEST(Teeth, TheCloseUpOutlastsAPotionsTransformation) {
+  Game game(PetWith({{"PotionAdult", 1}, {"UpperTeethDirt_Time", longAgo}}));
+  game.Wait(2).Tap("room.kitchen").Wait(1).Tap("food.next").Wait(0.5).Drag("food.item", "pet.head");
+  ASSERT_EQ(game.Int("Character_Grow"), 11);
+  Enter(game, "bathroom.teeth");
+  const Vec2 closeUp = game.Locate("pet");
+  EXPECT_EQ(game.Wait(6).Locate("pet"), closeUp);
+  EXPECT_TRUE(game.Shows("wide"));
+  EXPECT_NE(game.Tap("teeth.back").Wait(1).Locate("pet"), closeUp);
 }
 
 TEST(Teeth, AFlickOfOneFrameStillTakesTheSpotsOnItsWay) {

@@ -1,6 +1,7 @@
 // A sponge, shower, brush or laser, which works for as long as a finger holds it.
 #pragma once
 
+#include "engine/Engine.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/ui/TouchArea.h"
 
@@ -17,9 +18,9 @@ inline constexpr std::string_view laser = "Collider - Laser";
 
 class CareTool : public Component {
  public:
-  // `animation` takes the tool up; `collider` is shown while it is held.
-  CareTool(TouchArea& grip, ClipPlayer& animation, Object& collider)
-      : grip(grip), animation(animation), collider(collider) {}
+  // `animation` and `sound`, if any, take the tool up; `collider` is shown while it is held.
+  CareTool(TouchArea& grip, ClipPlayer& animation, Object& collider, std::string sound)
+      : grip(grip), animation(animation), collider(collider), sound(std::move(sound)) {}
 
   TouchArea& Grip() const { return *grip; }
 
@@ -36,12 +37,14 @@ class CareTool : public Component {
     if (on == collider->IsActive()) return;
     animation->Play({.speed = on ? 1.f : -1.f});
     collider->SetActive(on);
+    if (on && !sound.empty()) GetEngine().audio.Play(sound);
     held.Raise(on);
   }
 
   Handle<TouchArea> grip;
   Handle<ClipPlayer> animation;
   Handle<Object> collider;
+  std::string sound;
 };
 
 }  // namespace zib

@@ -28,10 +28,11 @@ void DirtManager::Init() {
 }
 
 void DirtManager::Rinse() {
-  if (!state.isDirt || state.dirtCount < rules.contacts) return;
+  if (isRewarded || !state.isDirt || state.dirtCount < rules.contacts) return;
   state.dirtCount = 0;
   state.isDirt = false;
-  if (!std::exchange(isRewarded, true)) Reward();
+  isRewarded = true;
+  Reward();
   prefs.SetFloat(timerKey, 0);
   prefs.Add("washTumbit", 1);
   pet.washed.Raise();
@@ -47,7 +48,7 @@ void DirtManager::Reward() {
   pet.hub.sound.Reward();
 }
 
-void DirtManager::LevelUp() {
+void DirtManager::BathExit() {
   if (!pet.shell.isTutoEnable && std::exchange(state.isLevelUp, false)) pet.level->BarLevel(rules.points);
 }
 

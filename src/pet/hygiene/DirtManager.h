@@ -15,10 +15,10 @@ class DirtManager : public Component {
   void Init();
 
   void Soap() { ++state.dirtCount; }
-  // Finishes the bath of a dirty pet that has been soaped enough.
+  // Finishes the bath of a dirty pet that has been soaped enough, once in a home scene.
   void Rinse();
-  // Pays the experience of a finished bath, on leaving it.
-  void LevelUp();
+  // Pays the experience of a finished bath.
+  void BathExit();
 
  private:
   void OnStart() override;

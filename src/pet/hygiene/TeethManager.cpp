@@ -12,6 +12,9 @@ constexpr std::string_view upperKey = "UpperTeethDirt_Time";
 constexpr std::string_view lowerKey = "LowerTeethDirt_Time";
 constexpr std::string_view tartarKey = "TeethLaserDirt_Time";
 
+// A pet that was woken for this has started to wake by then, and so heeds the call to open wide.
+constexpr float mouthOpensAfter = 0.2f;
+
 // Never none, since only the removal of a spot can end the tartar.
 std::set<int> DrawSpots(Random& random, int count) {
   std::set<int> spots;
@@ -65,13 +68,34 @@ void TeethManager::InitTartar() {
   for (int spot = 0; spot < count; ++spot) dirt[spot]->SetActive(state.tartar.contains(spot));
 }
 
-void TeethManager::OnPressTool() { state.IsAnyDirt() ? pet.animation->TeethBrush() : pet.animation->Full(); }
+void TeethManager::TeethEnter() {
+  pet.animation->Place(Spot::BathTeeth);
+  if (state.IsAnyDirt()) After("OpenMouth", mouthOpensAfter, [this] { OpenMouth(); });
+}
+
+void TeethManager::OpenMouth() {
+  pet.hub.sound.TeethDirt();
+  pet.animation->TeethBrush();
+}
+
+void TeethManager::TeethExit() {
+  Cancel("OpenMouth");
+  pet.animation->TeethBrushExit();
+  pet.animation->TeethFinish();
+  if (std::exchange(state.isLevelUp, false)) pet.level->BarLevel(rules.points);
+}
+
+void TeethManager::OnPressLaser() {
+  pet.hub.sound.Vacuum();
+  ReactToTool();
+}
+
+void TeethManager::ReactToTool() { state.IsAnyDirt() ? pet.animation->TeethBrush() : pet.animation->Full(); }
 
 void TeethManager::Clean(TeethRow row) {
   prefs.SetFloat(RowOf(row).timerKey, 0);
   Init();
   rowCleaned.Raise(row);
-  GrinIfClean();
 }
 
 void TeethManager::RewardBrushing() {
@@ -80,6 +104,7 @@ void TeethManager::RewardBrushing() {
 }
 
 void TeethManager::RemoveDirt(int spot) {
+  pet.hub.sound.Gift();
   dirt[spot]->Hide();
   state.tartar.erase(spot);
   if (!state.tartar.empty()) return;
@@ -87,7 +112,6 @@ void TeethManager::RemoveDirt(int spot) {
   prefs.SetFloat(tartarKey, 0);
   pet.bar->BarLife({.add = BarManager::tartarShare});
   Reward();
-  GrinIfClean();
 }
 
 void TeethManager::Reward() {
@@ -95,15 +119,8 @@ void TeethManager::Reward() {
   pet.hub.loader.CoinsImmediate({.add = rules.coins});
   pet.hub.loader.LoadParticle();
   pet.hub.sound.Reward();
-  prefs.Add("teethWash", 1);
-}
-
-void TeethManager::GrinIfClean() {
   if (!state.IsAnyDirt()) pet.animation->TeethClean();
-}
-
-void TeethManager::LevelUp() {
-  if (std::exchange(state.isLevelUp, false)) pet.level->BarLevel(rules.points);
+  prefs.Add("teethWash", 1);
 }
 
 }  // namespace zib

@@ -18,16 +18,20 @@ class TeethManager : public Component {
   void Soil(float seconds);
   void Init();
 
-  // The pet opens wide for a tool, unless there is nothing to clean.
-  void OnPressTool();
+  void TeethEnter();
+  // Also pays the experience of a finished cleaning.
+  void TeethExit();
+
+  void OnPressBrush() { ReactToTool(); }
+  void OnPressLaser();
+  void OnReleaseLaser() { pet.hub.sound.VacuumStop(); }
+
   bool IsDirt(TeethRow row) const { return RowOf(row).isDirt; }
   // Counts a contact of the brush, and answers whether the row has had enough of them.
   bool Brush(TeethRow row) { return ++RowOf(row).count >= rules.contacts; }
   void Clean(TeethRow row);
   void RewardBrushing();
   void RemoveDirt(int spot);
-  // Pays the experience of a finished cleaning, on leaving the teeth.
-  void LevelUp();
 
   Signal<TeethRow> rowCleaned;
 
@@ -45,8 +49,10 @@ class TeethManager : public Component {
   Row RowOf(TeethRow row) const;
   void InitRow(const Row& row);
   void InitTartar();
+  void OpenMouth();
+  // The pet opens wide, or refuses when there is nothing to clean.
+  void ReactToTool();
   void Reward();
-  void GrinIfClean();
 
   Pet& pet;
   TeethState& state;

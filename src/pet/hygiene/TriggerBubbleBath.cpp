@@ -19,7 +19,7 @@ void TriggerBubbleBath::OnCreate() {
       Stay(contact, patch);
     });
     patch.collider->stayed.Connect(*this, [this, &patch](const Contact2D& contact) { Stay(contact, patch); });
-    patch.collider->exited.Connect(*this, [this](const Contact2D& contact) { Exit(contact); });
+    patch.collider->exited.Connect(*this, [this](const Contact2D&) { Exit(); });
   }
 }
 
@@ -55,8 +55,7 @@ void TriggerBubbleBath::Stay(const Contact2D& contact, const BathPatch& patch) {
   }
 }
 
-void TriggerBubbleBath::Exit(const Contact2D& contact) {
-  if (contact.name != tool::sponge) return;
+void TriggerBubbleBath::Exit() {
   Cancel("DisableBubble");
   After("DisableBubble", GetEngine().effectsRandom.Float(0, bubblesLinger), [this] { DisableBubble(); });
 }

@@ -34,7 +34,7 @@ class TriggerBubbleBath : public Component {
 
   void Enter(const Contact2D& contact);
   void Stay(const Contact2D& contact, const BathPatch& patch);
-  void Exit(const Contact2D& contact);
+  void Exit();
   void DisableBubble();
   void BreakDrops();
   void ShowPatches(bool on);

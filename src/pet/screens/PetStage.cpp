@@ -1,7 +1,6 @@
 #include "pet/screens/PetStage.h"
 
 #include "engine/animation/ClipPlayer.h"
-#include "pet/BarManager.h"
 #include "pet/RoomNavigator.h"
 
 namespace zib {
@@ -12,14 +11,6 @@ TouchArea& AddZone(const PetRig& rig, const Data& def) {
   Object& zone =
       rig.Part(def["part"].String())->AddChild({.name = "pet." + def.Key(), .at = def.Pair("at", Vec2{0})});
   return zone.Add<TouchArea>(TouchAreaDef{.size = def["size"].Pair(), .isRound = true, .takesDrags = true});
-}
-
-// A stroke that starts while the pet is still dazed takes effect as soon as it can.
-void BindStroking(Pet& pet, TouchArea& zone) {
-  zone.dragged.Connect([&pet](Vec2) {
-    if (!pet.bar->IsCuddled() || pet.state.level.isLevelUp) pet.animation->CaresseEnter();
-  });
-  zone.dragEnded.Connect([&pet] { pet.animation->CaresseExit(); });
 }
 
 }  // namespace
@@ -38,7 +29,8 @@ TouchZones BuildTouchZones(Pet& pet) {
   for (const auto& [name, react] : taps) {
     TouchArea& zone = AddZone(pet.rig, defs[name]);
     zone.clicked.Connect([&pet, react] { react(*pet.animation); });
-    BindStroking(pet, zone);
+    zone.dragged.Connect([&pet](Vec2) { pet.animation->Caresse(); });
+    zone.dragEnded.Connect([&pet] { pet.animation->CaresseExit(); });
     zones.enableAnimation.emplace_back(zone);
   }
   zones.foodContainer = AddZone(pet.rig, defs["mouth"]);

@@ -5,6 +5,7 @@
 #include "pet/RoomNavigator.h"
 #include "pet/hygiene/DirtManager.h"
 #include "pet/hygiene/TriggerBubbleBath.h"
+#include "pet/hygiene/TriggerShower.h"
 #include "pet/hygiene/screens/CareParts.h"
 
 namespace zib {
@@ -37,20 +38,8 @@ Particles& BuildShower(Pet& pet, Object& page) {
                               .shape = stream});
   Object& spout = *shower.GetObject().Find(tool::water);
   Particles& water = spout.Add<Particles>("Shower");
-  Collider2D& spray = spout.Add<Collider2D>(stream);
-  spray.SetEnabled(false);
-  shower.held.Connect([&pet, &water, &spray](bool isShower) {
-    spray.SetEnabled(isShower);
-    if (isShower) {
-      pet.hub.sound.Shower();
-      water.Play();
-      pet.bathStepTaken.Raise(BathStep::ShowerStarted);
-    } else {
-      pet.hub.sound.ShowerStop();
-      water.Stop();
-      pet.animation->ShowerExit();
-    }
-  });
+  TriggerShower& trigger = spout.Add<TriggerShower>(pet, water, spout.Add<Collider2D>(stream));
+  shower.held.Connect(trigger, [&trigger](bool isHeld) { trigger.OnPress(isHeld); });
   return water;
 }
 
@@ -62,10 +51,8 @@ Particles& BuildSponge(Pet& pet, Object& page) {
                               .at = {250, -250},
                               .grip = {200, 180},
                               .part = tool::sponge,
-                              .shape = {.size = Vec2{96}, .isRound = true, .isSwept = true}});
-  sponge.held.Connect([&pet](bool isHeld) {
-    if (isHeld) pet.hub.loader.GetEngine().audio.Play("Ui/pop");
-  });
+                              .shape = {.size = Vec2{96}, .isRound = true, .isSwept = true},
+                              .sound = "Ui/pop"});
   sponge.Grip().dragged.Connect([&pet](Vec2) { pet.bathStepTaken.Raise(BathStep::SpongeDragged); });
   sponge.Grip().dragEnded.Connect([&pet] { pet.bathStepTaken.Raise(BathStep::SpongeDropped); });
   return sponge.GetObject().Add<Particles>("Bubbles");
@@ -77,13 +64,13 @@ void OpenBath(Pet& pet, Object& page, Object& tubPlace) {
   Object& tub = *room.Find("Bathtub");
   pet.rooms->OpenPage(page, [&pet, &room, &tub] {
     tub.SetParent(room);
-    pet.dirt->LevelUp();
+    pet.dirt->BathExit();
     pet.bathStepTaken.Raise(BathStep::Left);
   });
   tub.SetParent(tubPlace);
   tubPlace.position = Vec2{0};
   tubPlace.scale = Vec2{1};
-  const TweenDef glide{.duration = 0.3f, .ease = Ease::OutCubic};
+  const TweenDef glide{.duration = AnimationManager::moveTime, .ease = Ease::OutCubic};
   MoveTo(tubPlace, tubOffset, glide);
   ScaleTo(tubPlace, Vec2{tubScale}, glide);
   pet.animation->Place(Spot::BathTub);

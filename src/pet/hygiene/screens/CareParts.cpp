@@ -43,7 +43,7 @@ CareTool& AddTool(Pet& pet, Object& page, const ToolDef& def) {
   Object& collider = *model.Find(def.part);
   collider.Add<Collider2D>(def.shape);
   return object.Add<CareTool>(object.Add<Draggable>(def.grip), model.Add<ClipPlayer>("Care", def.model),
-                              collider);
+                              collider, def.sound);
 }
 
 Collider2D& AddPetCollider(const PetRig& rig, const Data& def, std::string name) {

@@ -31,6 +31,8 @@ struct ToolDef {
   // The part of the model that does the work, and its shape.
   std::string_view part;
   Collider2DDef shape;
+  // Played when it is taken up, unless it makes a sound of its own.
+  std::string sound;
 };
 CareTool& AddTool(Pet& pet, Object& page, const ToolDef& def);
 

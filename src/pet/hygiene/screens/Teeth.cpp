@@ -11,8 +11,6 @@ namespace {
 // Where the placement "BathTeeth" puts the open mouth at every stage.
 constexpr Vec2 mouthAt{0, -90};
 constexpr Vec2 mouthSize{520, 320};
-// A pet that was woken for this has started to wake by then, and so heeds the call to open wide.
-constexpr float mouthOpensAfter = 0.2f;
 
 void OnLaser(Collider2D& collider, std::function<void()> hit) {
   collider.entered.Connect([hit = std::move(hit)](const Contact2D& contact) {
@@ -65,11 +63,10 @@ void BuildTools(Pet& pet, Object& page) {
                              .at = {-150, -500},
                              .grip = {300, 220},
                              .part = tool::brush,
-                             .shape = {.size = {170, 50}, .center = {42, 0}, .isSwept = true}});
+                             .shape = {.size = {170, 50}, .center = {42, 0}, .isSwept = true},
+                             .sound = "Ui/pop"});
   brush.held.Connect([&pet](bool isHeld) {
-    if (!isHeld) return;
-    pet.hub.loader.GetEngine().audio.Play("Ui/pop");
-    pet.teeth->OnPressTool();
+    if (isHeld) pet.teeth->OnPressBrush();
   });
 
   CareTool& laser = AddTool(pet, page,
@@ -81,26 +78,21 @@ void BuildTools(Pet& pet, Object& page) {
                              .shape = {.size = {170, 44}, .center = {62, 0}, .isSwept = true}});
   Particles& sparks = laser.GetObject().Find(tool::laser)->Add<Particles>("Laser");
   laser.held.Connect([&pet, &sparks](bool isHeld) {
-    if (!isHeld) return pet.hub.sound.VacuumStop();
+    if (!isHeld) return pet.teeth->OnReleaseLaser();
     sparks.Play();
-    pet.hub.sound.Vacuum();
-    pet.teeth->OnPressTool();
+    pet.teeth->OnPressLaser();
   });
 }
 
 void OpenTeeth(Pet& pet, Object& page, const std::vector<Handle<Object>>& eyes) {
   pet.rooms->OpenPage(page, [&pet, eyes] {
     for (const Handle<Object>& eye : eyes) eye->Hide();
-    pet.teeth->Cancel("OpenMouth");
-    pet.animation->TeethBrushExit();
-    pet.animation->TeethFinish();
     pet.hub.loader.graphics.Destroy(Graphics::Teeth);
-    pet.teeth->LevelUp();
+    pet.teeth->TeethExit();
   });
   for (const Handle<Object>& eye : eyes) eye->Show();
   pet.hub.loader.graphics.Load(Graphics::Teeth);
-  pet.animation->Place(Spot::BathTeeth);
-  pet.teeth->After("OpenMouth", mouthOpensAfter, [&pet] { pet.animation->TeethBrush(); });
+  pet.teeth->TeethEnter();
 }
 
 }  // namespace
@@ -118,7 +110,6 @@ std::vector<Handle<Object>> BuildTartar(Pet& pet, const Data& teeth) {
     OnLaser(collider, [&pet, &pop, &spot, index] {
       pop.GetObject().SetWorldPosition(spot.WorldPosition());
       pop.Play();
-      pet.hub.sound.Gift();
       pet.teeth->RemoveDirt(index);
     });
   }
