@@ -9,14 +9,10 @@
 #include "shell/Controller.h"
 
 namespace zib {
-namespace {
-
-constexpr float energyReward = 0.5f;
-
-}  // namespace
 
 IDManager::IDManager(Pet& pet, const Data& rewards, NoVideoWidgets widgets)
     : diamondReward(rewards["diamondReward"].Int(1)),
+      energyReward(rewards["energyReward"].Positive()),
       pet(pet),
       shell(pet.shell),
       loader(pet.hub.loader),
@@ -85,7 +81,7 @@ void IDManager::Grant() {
       shell.analytics.Send("isRewardDiamond");
       break;
     case Reward::Level:
-      loader.CoinsImmediate({.add = pet.level->table.VideoCoins(pet.state.level.currentLevel)});
+      pet.level->PayVideoBonus();
       shell.analytics.Send("isRewardLevel");
       break;
     case Reward::Market:

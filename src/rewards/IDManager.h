@@ -38,6 +38,7 @@ class IDManager : public Component {
   void LevelFunnel(int level) const;
 
   const int diamondReward;
+  const float energyReward;
 
   Signal<> diamondGiftTaken;
   Signal<> spinWon;

@@ -10,6 +10,8 @@ inline constexpr int lastStage = 9;
 inline constexpr int babyForm = 10;
 inline constexpr int adultForm = 11;
 
+constexpr bool IsPotionForm(int stage) { return stage > lastStage; }
+
 // From 0, for a save without one, to the adult form. Anything else reads as the first stage.
 inline int Stored(const Preferences& prefs) {
   const int stage = prefs.Int("Character_Grow");

@@ -101,11 +101,21 @@ TEST_F(Levels, TheGiftKeepsItsDiamondsUntilItIsOpenedAndPaysOnce) {
   EXPECT_FALSE(game.Shows("gift.open"));
 }
 
+TEST_F(Levels, WithoutACeremonyTheGiftComesWithTheNextHomeScene) {
+  LaunchAboutToReach(45);
+  game.Wait(levelUpTime);
+  GoBackToTheRoom();
+  EXPECT_FALSE(game.Shows("gift.open"));
+  EXPECT_EQ(game.Load("_Main").Wait(1).TextOf("gift.diamonds"), "+45");
+}
+
 TEST_F(Levels, TheMenuIsBrowsedAndOpensALockedLevelsPanel) {
   LaunchAt(6, Table().Start(6), {{"Character_Grow", 2}, {"Level_Boost", 2.5f}});
   game.Wait(1).Tap("top.level").Wait(1);
   EXPECT_EQ(game.TextOf("levels.stage"), "Tiny tot");
   EXPECT_EQ(game.TextOf("levels.boost"), "2.5");
+  EXPECT_EQ(game.Tap("levels.help").Wait(0.5).TextOf("boost.amount"), "+2.5%");
+  game.Tap("boost.ok");
   EXPECT_FALSE(game.CanReach("levels.tile12"));
 
   game.Press({360, 200}).Slide({360, 1100}, 1).Wait(0.3).Release().Wait(1).Tap("levels.tile12").Wait(1);
@@ -121,11 +131,15 @@ TEST_F(Levels, TheMenuIsBrowsedAndOpensALockedLevelsPanel) {
   EXPECT_EQ(game.Int("Coins"), 200);
 }
 
-TEST_F(Levels, TheVideoBonusIsOfferedOnceAndOnlyWithAVideoReady) {
+TEST_F(Levels, TheVideoBonusIsOfferedUntilItIsPaidAndOnlyWithAVideoReady) {
   LaunchAboutToReach(2);
   game.Wait(levelUpTime + 1);
   const int coins = game.Int("Coins");
-  game.Tap("bonus.video").Wait(10);
+  game.Tap("bonus.video").Wait(1).Tap("video.skip").Wait(1);
+  EXPECT_EQ(game.Int("Coins"), coins);
+  const Vec2 offer = game.Locate("bonus.video");
+  game.Tap(offer).Tap(offer).Wait(10);
+  EXPECT_FALSE(game.Shows("noVideo")) << "a double tap asked twice";
   EXPECT_EQ(game.Int("Coins"), coins + 2 * 60);
   EXPECT_FALSE(game.Shows("bonus.video"));
   GoBackToTheRoom();

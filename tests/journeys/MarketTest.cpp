@@ -1,4 +1,5 @@
 #include "engine/core/FatalError.h"
+#include "pet/RoomNavigator.h"
 #include "pet/food/Market.h"
 #include "support/Game.h"
 
@@ -90,7 +91,7 @@ TEST(Shopping, AStallThatALevelOpensIsReachedFromItsPanelAndGreetsOnce) {
   Game game({{"Level", 3}});
   game.Wait(1).Tap("top.level").Wait(1).Tap("levels.tile3").Wait(1).Tap("bonus.marketDrink").Wait(0.5);
   EXPECT_EQ(game.TextOf("market.title"), "Drinks");
-  EXPECT_TRUE(game.Shows("market.new"));
+  EXPECT_TRUE(game.Wait(10).Shows("market.new"));
   EXPECT_FALSE(game.Tap("market.previous").Shows("market.new"));
   EXPECT_FALSE(game.Tap("market.next").Shows("market.new"));
 }
@@ -112,6 +113,14 @@ TEST(Shopping, OnlyAFinishedVideoPaysItsFoodButEveryTapEarnsAPoint) {
   EXPECT_EQ(game.Int("buyer"), 1);
   EXPECT_EQ(game.Int("Coins"), 200);
   EXPECT_EQ(game.Points(), points + 3);
+}
+
+TEST(Shopping, AVideoThatOutlastsTheMarketStillPaysItsFood) {
+  Shopper game;
+  game.Tap("market.Fruit1").Wait(1);
+  game.Find<RoomNavigator>().ClosePage();
+  game.Wait(videoTime);
+  EXPECT_EQ(game.Int("Fruit1"), 1);
 }
 
 TEST(Shopping, ThePointsWaitWhileThePetSleeps) {

@@ -15,6 +15,7 @@ LevelTable EvenTable(int lastStep = 10100) {
   for (int level = 0; level <= LevelTable::topLevel; ++level) steps.push_back(level * 100);
   const std::vector<std::string_view> stages(9, R"({"growName": "Stage", "growBarValue": 1})");
   return LevelTable(Data::Parse(fmt::format(R"({{"levelStep": [{}, {}], "stages": [{}], "stickers": 5,
+      "pointsPerEnergy": 50, "pointsPerJoy": 25,
       "coins": {{"base": 25, "perLevel": 3}}, "videoCoins": {{"base": 50, "perLevel": 5}}}})",
                                             fmt::join(steps, ","), lastStep, fmt::join(stages, ",")),
                                 "levels.json"));

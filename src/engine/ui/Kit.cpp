@@ -202,6 +202,15 @@ Dialog& AddDialog(Object& parent, const DialogDef& def) {
   return dialog;
 }
 
+Button& AddOkButton(Dialog& dialog, std::string name, Vec2 at) {
+  return AddButton(dialog.Panel(), {.name = std::move(name),
+                                    .at = at,
+                                    .size = {260, 104},
+                                    .tone = Tone::Go,
+                                    .icon = KitPicture("check"),
+                                    .onClick = [&dialog] { dialog.Close(); }});
+}
+
 ScrollList& AddScrollList(Object& parent, const ObjectDef& place, const ScrollListDef& def) {
   Object& list = parent.AddChild(place);
   return list.Add<ScrollList>(def, list.AddChild());

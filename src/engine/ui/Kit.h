@@ -118,6 +118,8 @@ struct DialogDef {
 };
 // Starts closed.
 Dialog& AddDialog(Object& parent, const DialogDef& def);
+// A green tick on its panel, which closes it.
+Button& AddOkButton(Dialog& dialog, std::string name, Vec2 at);
 
 ScrollList& AddScrollList(Object& parent, const ObjectDef& place, const ScrollListDef& def);
 

@@ -9,20 +9,23 @@
 namespace zib {
 namespace {
 
-constexpr float fullAt = 1.4f;
-constexpr float foodPerMeal = 0.2f;
-constexpr float foodPerTutorialMeal = 0.5f;
-constexpr float dirtPerMeal = 5000;
-constexpr int pointsPerMeal = 10;
 constexpr NeedChange fill{.add = 1};
 constexpr NeedChange empty{.substract = 2};
 constexpr float starsTime = 8;
 
 }  // namespace
 
-Food::Food(Pet& pet, const std::vector<Stall>& stalls, FoodWidgets given)
+MealRules::MealRules(const Data& data)
+    : food(data["food"].Positive()),
+      tutorialFood(data["tutorialFood"].Positive()),
+      fullAt(data["fullAt"].Positive()),
+      teethDirt(data["teethDirt"].Positive()),
+      points(data["points"].Int(0)) {}
+
+Food::Food(Pet& pet, MealRules rules, const std::vector<Stall>& stalls, FoodWidgets given)
     : pet(pet),
       prefs(pet.shell.prefs),
+      rules(rules),
       widgets(std::move(given)),
       particle("Particles/Particle - Stars", widgets.particleParent) {
   for (const Stall& stall : stalls) items.insert(items.end(), stall.items.begin(), stall.items.end());
@@ -78,15 +81,15 @@ void Food::Eat() {
 }
 
 void Food::EatMeal(const FoodItem& meal) {
-  if (pet.state.needs.foodNow >= fullAt) return pet.animation->Full();
+  if (pet.state.needs.foodNow >= rules.fullAt) return pet.animation->Full();
   pet.animation->Eat();
   swallowed.Raise(meal);
-  pet.teeth->Soil(dirtPerMeal);
+  pet.teeth->Soil(rules.teethDirt);
   pet.teeth->Init();
   prefs.Add(meal.key, -1);
   const bool isTutorial = pet.shell.isTutoEnable;
-  isTutorial ? pet.tutorialMealEaten.Raise() : pet.level->BarLevel(pointsPerMeal);
-  pet.bar->BarFood({.add = isTutorial ? foodPerTutorialMeal : foodPerMeal});
+  isTutorial ? pet.tutorialMealEaten.Raise() : pet.level->BarLevel(rules.points);
+  pet.bar->BarFood({.add = isTutorial ? rules.tutorialFood : rules.food});
   prefs.Add("feeder", 1);
   pet.mealEaten.Raise();
 

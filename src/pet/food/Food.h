@@ -6,6 +6,18 @@
 
 namespace zib {
 
+struct MealRules {
+  explicit MealRules(const Data& data);
+
+  // Shares of the food bar.
+  float food;
+  float tutorialFood;
+  float fullAt;
+  // Seconds on the teeth's timers.
+  float teethDirt;
+  int points;
+};
+
 struct FoodWidgets {
   // The plate; the shown item is its only child.
   Handle<Object> parent;
@@ -19,7 +31,7 @@ struct FoodWidgets {
 
 class Food : public Component {
  public:
-  Food(Pet& pet, const std::vector<Stall>& stalls, FoodWidgets widgets);
+  Food(Pet& pet, MealRules rules, const std::vector<Stall>& stalls, FoodWidgets widgets);
 
   // Shows the first item that is in stock.
   void Init() { ShowFrom(0); }
@@ -50,6 +62,7 @@ class Food : public Component {
 
   Pet& pet;
   Preferences& prefs;
+  MealRules rules;
   FoodWidgets widgets;
   ParticleSlot particle;
   std::vector<FoodItem> items;

@@ -15,12 +15,28 @@ Market::Market(Pet& pet, std::vector<Stall> stalls, MarketWidgets widgets)
       stalls(std::move(stalls)),
       widgets(std::move(widgets)) {}
 
+void Market::OnCreate() {
+  pet.levelEntriesWanted.Connect(
+      *this, [this](int level, std::vector<LevelEntry>& entries) { AddLevelEntries(level, entries); });
+}
+
 void Market::Open() {
   pet.rooms->OpenPage(*widgets.page, [this] { MarketExit(); });
   loader.graphics.Load(Graphics::Food);
   loader.FadeInScreen();
   pet.rooms->SetRoomSeen(false);
   Init();
+}
+
+void Market::AddLevelEntries(int level, std::vector<LevelEntry>& entries) {
+  for (int k = 0; k < std::ssize(stalls); ++k) {
+    const Stall& stall = stalls[k];
+    if (stall.levelRequired != level) continue;
+    entries.push_back({.name = "market" + stall.name,
+                       .picture = stall.items.front().Picture(),
+                       .caption = Localized(GetObject(), stall.TitleKey()),
+                       .action = [this, k] { OpenAt(k); }});
+  }
 }
 
 void Market::OpenAt(int stall) {
@@ -59,11 +75,11 @@ void Market::InitMarkers() {
 
 void Market::GreetNewStall() {
   if (state.marketOrder == 0 || ShownStall().SellsPotions()) return;
-  widgets.newMarketUnlock->GetObject().Hide();
+  widgets.newMarketUnlock->Hide();
   const std::string seenKey = fmt::format("Market{}_Notifs", state.marketOrder);
   if (IsLocked() || prefs.Int(seenKey) != 0) return;
   prefs.SetInt(seenKey, 1);
-  widgets.newMarketUnlock->Play({.showFirst = true, .hideAtEnd = true});
+  widgets.newMarketUnlock->Show();
   pet.hub.sound.SpecialOffer();
 }
 
@@ -86,7 +102,6 @@ void Market::Buy(const FoodItem& item) {
 void Market::Receive(std::string_view key) {
   prefs.Add(key, 1);
   prefs.Add("buyer", 1);
-  prefs.Flush();
   if (!widgets.page->IsActive()) return;
   InitMarkers();
   for (const Offer& offer : offers) {

@@ -1,7 +1,6 @@
 // The food market: shows one stall at a time, sells its items, and pays experience on the way out.
 #pragma once
 
-#include "engine/animation/ClipPlayer.h"
 #include "pet/Pet.h"
 #include "pet/food/Stall.h"
 
@@ -19,7 +18,7 @@ struct MarketWidgets {
   Handle<Object> page;
   Handle<Object> lockMenu;
   Handle<Label> lockMenuLevelRequired;
-  Handle<ClipPlayer> newMarketUnlock;
+  Handle<Object> newMarketUnlock;
   // Dresses the stand as that stall, in place of the one before.
   std::function<std::vector<Offer>(const Stall&)> setUpStall;
 };
@@ -30,7 +29,6 @@ class Market : public Component {
 
   // Opens the market's page at the stall that was last shown.
   void Open();
-  void OpenAt(int stall);
   void Next() { Browse(+1); }
   void Previous() { Browse(-1); }
 
@@ -45,6 +43,10 @@ class Market : public Component {
   Signal<const Offer&> received;
 
  private:
+  void OnCreate() override;
+
+  void AddLevelEntries(int level, std::vector<LevelEntry>& entries);
+  void OpenAt(int stall);
   void Browse(int step);
   void Init();
   void InitMarkers();

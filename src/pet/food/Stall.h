@@ -25,6 +25,7 @@ struct FoodItem {
 struct Stall {
   explicit Stall(const Data& data);
 
+  std::string TitleKey() const { return name + " stall"; }
   bool SellsPotions() const { return items.front().potion.has_value(); }
 
   std::string name;

@@ -5,35 +5,39 @@
 #include "pet/RoomNavigator.h"
 #include "pet/levels/LevelManager.h"
 #include "pet/levels/LevelMenu.h"
-#include "shell/Growth.h"
 
 namespace zib {
 namespace {
 
-constexpr std::array<float, LevelBonus::mostEntries> entryDelays{0, 0.2f, 0.4f, 0.5f, 0.7f};
+// One for each entry that the panel has room for.
+constexpr std::array entryDelays{0.f, 0.2f, 0.4f, 0.5f, 0.7f};
 constexpr int asksForRatingAbove = 3;
 
 }  // namespace
+
+// The last panel serves every later level-up as well.
+LevelBonus::LevelBonus(Pet& pet, int panelLevel)
+    : pet(pet), state(pet.state.level), level(state.isLevelUp ? state.currentLevel : panelLevel) {}
 
 std::vector<LevelEntry> LevelBonus::Entries() const {
   const LevelTable& table = pet.level->table;
   std::vector<LevelEntry> entries{{.name = "stickers",
                                    .picture = "Atlas/Level/Level02/stickers",
-                                   .caption = fmt::format("+{}", table.Stickers())}};
-  const std::optional<int> stage = LevelTable::StageAt(level);
-  if (stage && growth::Stored(pet.shell.prefs) <= growth::lastStage) {
+                                   .caption = fmt::format("+{}", table.stickers)}};
+  if (const std::optional<int> stage = pet.level->GrowthAt(level)) {
     entries.push_back({.name = "growth",
                        .picture = "Atlas/Level/Level01/growth",
                        .caption = Localized(GetObject(), table.StageOf(*stage).growName)});
   }
   pet.levelEntriesWanted.Raise(level, entries);
-  entries.resize(std::min(entries.size(), mostEntries));
+  entries.resize(std::min(entries.size(), entryDelays.size()));
   return entries;
 }
 
 void LevelBonus::OnStart() {
   const bool isLevelUp = std::exchange(state.isLevelUp, false);
   widgets.rewardMenu->SetActive(isLevelUp && pet.shell.videos.IsReady());
+  pet.level->videoBonusPaid.Connect(*this, [this] { widgets.rewardMenu->Hide(); });
   if (isLevelUp) AnimateEntries();
   widgets.locked->SetActive(level > state.currentLevel);
   const int diamonds = LevelTable::Diamonds(level);
@@ -47,11 +51,6 @@ void LevelBonus::AnimateEntries() {
     PopIn(*widgets.bonusAnimation[k], entryDelays[k]);
     After("Bonus", entryDelays[k], [this] { pet.hub.sound.Bonus(); });
   }
-}
-
-void LevelBonus::RewardLevel() {
-  widgets.rewardMenu->Hide();
-  pet.levelVideoRequested.Raise();
 }
 
 void LevelBonus::Follow(const LevelEntry& entry) {

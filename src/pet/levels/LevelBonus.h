@@ -16,13 +16,12 @@ struct LevelBonusWidgets {
 
 class LevelBonus : public Component {
  public:
-  static constexpr std::size_t mostEntries = 5;
+  LevelBonus(Pet& pet, int panelLevel);
 
-  LevelBonus(Pet& pet, int level) : pet(pet), state(pet.state.level), level(level) {}
-
+  int Level() const { return level; }
   // The pet's own entries, and then those of the folders above.
   std::vector<LevelEntry> Entries() const;
-  void RewardLevel();
+  void RewardLevel() { pet.levelVideoRequested.Raise(); }
   // Leaves the panel and the level menu for wherever an entry leads.
   void Follow(const LevelEntry& entry);
   // Back to the level menu.

@@ -19,17 +19,19 @@ void LevelGift::OnStart() {
   if (pet.shell.isTutoEnable) return;
   if (Diamonds() == 0) return pet.animation->NoGift();
   Show(Diamonds(), atOnce);
-  pet.animation->Gift();
 }
 
 void LevelGift::Show(int diamonds, float speed) {
-  widgets.diamondsLabel->SetText(fmt::format("+{}", diamonds));
+  ShowAmount(diamonds);
   widgets.giftAnimation->Play({.speed = speed, .showFirst = true});
+  pet.animation->Gift();
 }
+
+void LevelGift::ShowAmount(int diamonds) { widgets.diamondsLabel->SetText(fmt::format("+{}", diamonds)); }
 
 void LevelGift::Fill(int diamonds) {
   pet.shell.prefs.SetInt(diamondsKey, SaturatingAdd(Diamonds(), diamonds));
-  if (Diamonds() > 0) Show(Diamonds(), atOnce);
+  ShowAmount(Diamonds());
 }
 
 void LevelGift::OpenGift() {
@@ -43,7 +45,6 @@ void LevelGift::OpenGift() {
 void LevelGift::Present() {
   Cake().SetParent(*widgets.beforePodium);
   Show(SaturatingAdd(Diamonds(), LevelTable::Diamonds(pet.state.level.currentLevel)), 1);
-  pet.animation->Gift();
 }
 
 void LevelGift::ReturnToLivingRoom() { Cake().SetParent(*pet.hub.screen.roomMenu[Room::Living]); }

@@ -19,6 +19,7 @@ class LevelGift : public Component {
  public:
   LevelGift(Pet& pet, GiftWidgets widgets) : pet(pet), widgets(std::move(widgets)) {}
 
+  // A cake that is not out yet comes with the next home scene.
   void Fill(int diamonds);
   void OpenGift();
   // Brings it out for a growth ceremony, which is before it is filled.
@@ -30,6 +31,7 @@ class LevelGift : public Component {
 
   int Diamonds() const;
   void Show(int diamonds, float speed);
+  void ShowAmount(int diamonds);
   Object& Cake() const { return widgets.giftAnimation->GetObject(); }
 
   Pet& pet;

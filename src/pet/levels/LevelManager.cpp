@@ -3,13 +3,12 @@
 #include "engine/animation/Ease.h"
 #include "pet/levels/LevelGift.h"
 #include "pet/levels/LevelSequence.h"
+#include "shell/Growth.h"
 
 namespace zib {
 namespace {
 
-constexpr float pointsPerEnergy = 50;
 constexpr int longSleepAbove = 25;
-constexpr float pointsPerJoy = 25;
 constexpr int goodPlayAbove = 5;
 
 constexpr float barSpeed = 0.5f;
@@ -31,7 +30,6 @@ void LevelManager::OnCreate() {
   // A sequence that the last scene left unfinished is dropped; unless it had paid, it is due again.
   state = {.currentLevel = std::max(prefs.Int("Level"), 1), .levelProgress = prefs.Int("BarLevel")};
   GetBoostValue();
-  Migrate();
   FindWaitingLevelUp();
   levelToReach = table.Fraction(state.currentLevel, state.levelProgress);
   ShowLevel();
@@ -41,6 +39,7 @@ void LevelManager::Migrate() {
   if (prefs.Int("LevelProgress") >= Shell::levelProgressUpdateVers) return;
   prefs.SetInt("LevelProgress", Shell::levelProgressUpdateVers);
   SetPoints(table.End(state.currentLevel));
+  levelToReach = LevelTable::dueAt;
 }
 
 void LevelManager::FindWaitingLevelUp() {
@@ -68,7 +67,7 @@ void LevelManager::BarLevel(int addLevel) {
 void LevelManager::LevelUp() {
   const Needs& needs = pet.state.needs;
   if (needs.isSleeping && needs.energyNow > needs.energyDiff) {
-    const int points = SaturateToInt((needs.energyNow - needs.energyDiff) * pointsPerEnergy);
+    const int points = SaturateToInt((needs.energyNow - needs.energyDiff) * table.pointsPerEnergy);
     if (points > longSleepAbove) {
       prefs.Add("sleeper", 1);
       pet.longSleepCounted.Raise();
@@ -76,7 +75,7 @@ void LevelManager::LevelUp() {
     BarLevel(points);
   }
   if (needs.isPlaying && needs.joyNow > needs.joyDiff) {
-    const int points = SaturateToInt((needs.joyNow - needs.joyDiff) * pointsPerJoy);
+    const int points = SaturateToInt((needs.joyNow - needs.joyDiff) * table.pointsPerJoy);
     if (points > goodPlayAbove) prefs.Add("gamer", 1);
     BarLevel(points);
   }
@@ -120,7 +119,7 @@ void LevelManager::ReachNextLevel() {
 
 void LevelManager::NewLevel() {
   const int level = state.currentLevel;
-  prefs.Add("Stickers_Won", table.Stickers());
+  prefs.Add("Stickers_Won", table.stickers);
   pet.hub.loader.CoinsImmediate({.add = table.Coins(level)});
   pet.gift->Fill(LevelTable::Diamonds(level));
   if (level >= LevelTable::topLevel) SetPoints(table.Start(level));
@@ -128,6 +127,15 @@ void LevelManager::NewLevel() {
   state.isLevelUpForAds = true;
   pet.badgesWentStale.Raise();
   pet.levelReached.Raise(level);
+}
+
+void LevelManager::PayVideoBonus() {
+  pet.hub.loader.CoinsImmediate({.add = table.VideoCoins(state.currentLevel)});
+  videoBonusPaid.Raise();
+}
+
+std::optional<int> LevelManager::GrowthAt(int level) const {
+  return growth::IsPotionForm(growth::Stored(prefs)) ? std::nullopt : LevelTable::StageAt(level);
 }
 
 }  // namespace zib

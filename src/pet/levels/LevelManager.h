@@ -18,11 +18,17 @@ class LevelManager : public Component {
   void GetBoostValue();
   // Pays and stores the level just reached in one frame, so that a kill neither loses nor repeats a reward.
   void NewLevel();
+  void PayVideoBonus();
+  // The stage that reaching this level grows the pet into; in a potion form it never grows again.
+  std::optional<int> GrowthAt(int level) const;
 
   const LevelTable table;
 
+  Signal<> videoBonusPaid;
+
  private:
   void OnCreate() override;
+  void OnStart() override { Migrate(); }
   void OnUpdate() override;
 
   void Migrate();

@@ -34,6 +34,7 @@ void LevelMenu::Open(int level) {
 void LevelMenu::OnClosed() {
   pet.rooms->SetRoomSeen(true);
   panelParent->DestroyChildren();
+  widgets.tutorial->Close();
   pet.hub.loader.graphics.Destroy(Graphics::Level);
 }
 
@@ -54,7 +55,7 @@ void LevelMenu::ShowGrowth() {
   const LevelTable::Stage& stage = pet.level->table.StageOf(stored);
   widgets.growBar->SetValue(stage.growBarValue);
   widgets.growLabel->SetText(
-      Localized(GetObject(), stored > growth::lastStage ? "Potion form" : stage.growName));
+      Localized(GetObject(), growth::IsPotionForm(stored) ? "Potion form" : stage.growName));
 }
 
 void LevelMenu::HopTo(int level) {
@@ -71,6 +72,11 @@ void LevelMenu::HopTo(int level) {
 void LevelMenu::SetMapShown(bool on) {
   widgets.levelMenu->SetActive(on);
   widgets.curtain->SetActive(!on);
+}
+
+void LevelMenu::LevelMenuTutorial() {
+  widgets.boostLabelTutorial->SetText(fmt::format("+{}%", pet.state.level.boost));
+  widgets.tutorial->Open();
 }
 
 void LevelMenu::ShowBonus() {

@@ -3,6 +3,7 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "pet/Pet.h"
+#include "pet/levels/LevelTable.h"
 
 namespace zib {
 
@@ -28,12 +29,15 @@ struct LevelMenuWidgets {
   Handle<ProgressBar> growBar;
   Handle<Label> growLabel;
   Handle<Label> boostLabel;
+  // Says what the boost is.
+  Handle<Dialog> tutorial;
+  Handle<Label> boostLabelTutorial;
 };
 
 class LevelMenu : public Component {
  public:
   // It stands for all the levels beyond the table.
-  static constexpr int lastTile = 101;
+  static constexpr int lastTile = LevelTable::topLevel + 1;
 
   // `build` fills the page, and is put off until the menu first opens.
   LevelMenu(Pet& pet, Object& panelParent, std::function<LevelMenuWidgets()> build)
@@ -46,6 +50,7 @@ class LevelMenu : public Component {
   // Opens the panel of the centred tile.
   void ShowBonus();
   void SetMapShown(bool on);
+  void LevelMenuTutorial();
 
  private:
   const LevelTile& Tile(int level) const { return widgets.tiles[std::clamp(level, 1, lastTile) - 1]; }

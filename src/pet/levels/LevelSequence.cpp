@@ -6,7 +6,6 @@
 #include "pet/levels/LevelGift.h"
 #include "pet/levels/LevelManager.h"
 #include "pet/levels/LevelMenu.h"
-#include "shell/Growth.h"
 
 namespace zib {
 namespace {
@@ -34,9 +33,8 @@ void LevelSequence::Begin() {
   // A finger that was down before the blocker came on still holds its tool, or strokes the pet.
   GetEngine().touch.Cancel();
   pet.rooms->ClosePage();
-  const std::optional<int> stage = LevelTable::StageAt(state.currentLevel);
-  const bool isInPotionForm = growth::Stored(pet.shell.prefs) > growth::lastStage;
-  stage && !isInPotionForm ? BabyOrGrow(*stage) : Level();
+  const std::optional<int> stage = pet.level->GrowthAt(state.currentLevel);
+  stage ? BabyOrGrow(*stage) : Level();
 }
 
 void LevelSequence::Level() {

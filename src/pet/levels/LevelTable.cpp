@@ -10,7 +10,11 @@ constexpr int milestoneEvery = 5;
 }  // namespace
 
 LevelTable::LevelTable(const Data& data)
-    : coins(data["coins"]), videoCoins(data["videoCoins"]), stickers(data["stickers"].Int(0)) {
+    : stickers(data["stickers"].Int(0)),
+      pointsPerEnergy(data["pointsPerEnergy"].Positive()),
+      pointsPerJoy(data["pointsPerJoy"].Positive()),
+      coins(data["coins"]),
+      videoCoins(data["videoCoins"]) {
   for (const Data& step : data["levelStep"].Items(topLevel + 2)) {
     const int points = step.Int(0);
     if (!levelStep.empty() && points <= levelStep.back()) step.Fail("must be greater than the step before");

@@ -28,11 +28,16 @@ class LevelTable {
 
   int Coins(int level) const { return coins.At(level); }
   int VideoCoins(int level) const { return videoCoins.At(level); }
-  int Stickers() const { return stickers; }
   static int Diamonds(int level);
   // The stage that the pet grows into on reaching this level.
   static std::optional<int> StageAt(int level);
   const Stage& StageOf(int stage) const;
+
+  // The sticker draws that every level brings.
+  const int stickers;
+  // For a whole bar gained asleep, and at play.
+  const float pointsPerEnergy;
+  const float pointsPerJoy;
 
  private:
   struct Reward {
@@ -47,7 +52,6 @@ class LevelTable {
   std::vector<Stage> stages;
   Reward coins;
   Reward videoCoins;
-  int stickers;
 };
 
 }  // namespace zib

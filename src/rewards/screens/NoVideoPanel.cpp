@@ -10,12 +10,7 @@ NoVideoWidgets BuildNoVideoPanel(Object& panels) {
   AddLabel(
       panel,
       {.name = "noVideo.text", .text = Localized(panel, "No video text"), .at = {0, -82}, .box = {480, 100}});
-  AddButton(panel, {.name = "noVideo.ok",
-                    .at = {0, -208},
-                    .size = {260, 104},
-                    .tone = Tone::Go,
-                    .icon = KitPicture("check"),
-                    .onClick = [&dialog] { dialog.Close(); }});
+  AddOkButton(dialog, "noVideo.ok", {0, -208});
 
   Object& hint = AddPanel(panel, {0, -390}, {600, 136});
   AddLabel(hint, {.name = "noVideo.hint",

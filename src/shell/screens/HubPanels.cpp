@@ -58,12 +58,7 @@ Object& BuildNotice(Hub& hub, const NoticeDef& def) {
   AddLabel(
       panel,
       {.name = def.name + ".text", .text = Localized(panel, def.text), .at = {0, -118}, .box = {510, 120}});
-  AddButton(panel, {.name = def.name + ".ok",
-                    .at = {0, -262},
-                    .size = {260, 104},
-                    .tone = Tone::Go,
-                    .icon = KitPicture("check"),
-                    .onClick = [&dialog] { dialog.Close(); }});
+  AddOkButton(dialog, def.name + ".ok", {0, -262});
   return dialog.GetObject();
 }
 

@@ -1,5 +1,6 @@
 #include "pet/food/screens/Kitchen.h"
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/animation/Tween.h"
 #include "engine/ui/Draggable.h"
 #include "pet/AnimationManager.h"
@@ -87,7 +88,8 @@ void BuildKitchen(Pet& pet) {
                               [&pet](Object& item, std::string_view key) { BuildItem(pet, item, key); });
   ClipPlayer& beckon = BuildWayToMarket(pet, menu);
   const FoodWidgets widgets = BuildCarousel(pet, menu);
-  Food& food = menu.Add<Food>(pet, pet.market->Stalls(), widgets);
+  const MealRules rules(menu.GetScene().GetEngine().resources.Read("data/meals"));
+  Food& food = menu.Add<Food>(pet, rules, pet.market->Stalls(), widgets);
   pet.food = food;
 
   pet.rooms->roomShown.Connect(food, [&food](Room room) {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/animation/Tween.h"
 #include "pet/RoomNavigator.h"
 #include "pet/food/Market.h"
@@ -39,10 +40,6 @@ struct Stand {
 };
 
 std::string Prop(std::string_view name) { return fmt::format("Atlas/Food/Food/{}", name); }
-
-std::string TitleOf(const Stall& stall, const Object& anyObject) {
-  return Localized(anyObject, stall.name + " stall");
-}
 
 void AddPrice(Object& parent, const FoodItem& item, const std::string& name, Tone tone) {
   Object& plate = AddButtonPlate(parent, priceSize, tone, priceAt).GetObject();
@@ -94,7 +91,7 @@ Offer AddOffer(Pet& pet, Object& place, const FoodItem& item) {
 std::vector<Offer> SetUpStall(Pet& pet, const Stand& stand, const Stall& stall) {
   for (const auto& stripes : {stand.awning, stand.cloth})
     stripes->SetPicture("Background/Market/awning" + stall.name);
-  stand.title->SetText(TitleOf(stall, *stand.shelves));
+  stand.title->SetText(Localized(*stand.shelves, stall.TitleKey()));
   PopIn(*stand.title->GetObject().Parent());
   stand.shelves->DestroyChildren();
   const Vec2* places = stall.SellsPotions() ? potionPlaces : foodPlaces;
@@ -143,14 +140,15 @@ void BuildLock(Object& page, MarketWidgets& widgets) {
       {.name = "market.lockLevel", .at = {0, 4}, .box = {62, 44}, .style = TextOn(Tone::Selected, 42)});
 }
 
-ClipPlayer& BuildNewStallMarker(Object& page) {
+Object& BuildNewStallMarker(Object& page) {
   Object& marker = page.AddChild({.name = "market.new", .at = {244, 440}, .hidden = true});
   AddImage(marker, {.picture = Prop("burst")});
   AddLabel(marker, {.name = "market.newText",
                     .text = Localized(page, "New stall"),
                     .box = {124, 60},
                     .style = TextOn(Tone::Warning, 42)});
-  return marker.Add<ClipPlayer>("Market", "Greet");
+  marker.Add<ClipPlayer>("Market", "Greet").playsWhenShown = true;
+  return marker;
 }
 
 // A copy of what was bought leaps off the shelf into the basket.
@@ -175,17 +173,6 @@ void ShowPurchase(Object& flights, Object& basket, Particles& sparks, const Offe
   });
 }
 
-void AddLevelEntries(Market& market, int level, std::vector<LevelEntry>& entries) {
-  for (int k = 0; k < std::ssize(market.Stalls()); ++k) {
-    const Stall& stall = market.Stalls()[k];
-    if (stall.levelRequired != level) continue;
-    entries.push_back({.name = "market" + stall.name,
-                       .picture = stall.items.front().Picture(),
-                       .caption = TitleOf(stall, market.GetObject()),
-                       .action = [&market, k] { market.OpenAt(k); }});
-  }
-}
-
 }  // namespace
 
 void BuildMarket(Pet& pet) {
@@ -199,9 +186,6 @@ void BuildMarket(Pet& pet) {
   Market& market =
       page.Add<Market>(pet, ReadStalls(pet.hub.loader.GetEngine().resources.Read("data/market")), widgets);
   pet.market = market;
-  pet.levelEntriesWanted.Connect(market, [&market](int level, std::vector<LevelEntry>& entries) {
-    AddLevelEntries(market, level, entries);
-  });
 
   AddBackButton(page, "market.back", [&pet] { pet.rooms->ClosePage(); });
   AddArrowButton(page, Pointing::Left,

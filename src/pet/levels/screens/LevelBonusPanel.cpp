@@ -81,21 +81,17 @@ Object& BuildVideoButton(Object& panel, LevelBonus& bonus, int coins) {
   return offer;
 }
 
-void BuildPanel(Pet& pet, Object& instance, int level) {
+void BuildPanel(Pet& pet, Object& instance, int panelLevel) {
+  LevelBonus& bonus = instance.Add<LevelBonus>(pet, panelLevel);
+  const int level = bonus.Level();
   const std::string title = instance.GetScene().GetEngine().localization.Text("Level number", level);
   Dialog& dialog = AddDialog(instance, {.name = "bonus", .title = title, .size = {640, 740}});
   Object& panel = dialog.Panel();
   AddRays(dialog.GetObject(), "Background/LevelUp/rays", 2000).MoveBehind(panel);
-  LevelBonus& bonus = instance.Add<LevelBonus>(pet, level);
   BuildPrize(panel, bonus.widgets);
   BuildEntries(panel, bonus);
   bonus.widgets.rewardMenu = BuildVideoButton(panel, bonus, pet.level->table.VideoCoins(level));
-  AddButton(panel, {.name = "bonus.ok",
-                    .at = {0, -276},
-                    .size = {260, 104},
-                    .tone = Tone::Go,
-                    .icon = KitPicture("check"),
-                    .onClick = [&dialog] { dialog.Close(); }});
+  AddOkButton(dialog, "bonus.ok", {0, -276});
   dialog.closed.Connect([&bonus] { bonus.Quit(); });
   dialog.Open();
 }
@@ -104,9 +100,7 @@ void BuildPanel(Pet& pet, Object& instance, int level) {
 
 void AddLevelBonusTemplate(Pet& pet) {
   pet.hub.loader.GetScene().AddTemplate("Level/", [&pet](Object& instance, std::string_view number) {
-    // The last panel serves every later level-up as well.
-    const LevelState& state = pet.state.level;
-    BuildPanel(pet, instance, state.isLevelUp ? state.currentLevel : std::stoi(std::string(number)));
+    BuildPanel(pet, instance, std::stoi(std::string(number)));
   });
 }
 

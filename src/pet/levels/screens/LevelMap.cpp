@@ -20,6 +20,25 @@ constexpr int tilesPastEnd = 9;
 constexpr Color curtainColor = Color::Hex(0xf0b4ff);
 constexpr Color lockedNumber = Color::Hex(0x8f7fb8);
 
+struct Land {
+  explicit Land(const Data& data)
+      : ground(data["ground"].Rgba()), tree(data["tree"].String()), bush(data["bush"].String()) {
+    for (const Data& prop : data["props"].Items(tilesPerLand / tilesPerBend)) props.push_back(prop.String());
+  }
+
+  Color ground;
+  std::string tree;
+  std::string bush;
+  // One for each bend.
+  std::vector<std::string> props;
+};
+
+std::vector<Land> ReadLands(const Data& file) {
+  const std::vector<Data> records = file["lands"].Items();
+  if (records.empty()) file["lands"].Fail("must hold a land");
+  return {records.begin(), records.end()};
+}
+
 std::string MapPicture(std::string_view name) { return fmt::format("Atlas/Level/Level01/{}", name); }
 
 Vec2 TileAt(int level) {
@@ -30,40 +49,37 @@ Vec2 TileAt(int level) {
 // The side of the map that the road leaves free at this level: -1 or 1.
 float FreeSide(int level) { return TileAt(level).x < 0 ? 1 : -1; }
 
-void BuildBendScenery(Object& scenery, const Data& land, int level) {
-  const std::vector<Data> props = land["props"].Items(tilesPerLand / tilesPerBend);
-  const std::size_t turn = static_cast<std::size_t>(level + tilesPerLand - 1) / tilesPerBend % props.size();
+void BuildBendScenery(Object& scenery, const Land& land, int level) {
+  const std::size_t turn =
+      static_cast<std::size_t>(level + tilesPerLand - 1) / tilesPerBend % land.props.size();
   const auto add = [&](const std::string& picture, Vec2 at) {
     AddImage(scenery,
              {.picture = MapPicture(picture), .at = {at.x * FreeSide(level), TileAt(level).y + at.y}});
   };
   add("patch", {190, -30});
-  add(land["tree"].String(), {262, -20});
+  add(land.tree, {262, -20});
   add("shadow", {112, -84});
-  add(props[turn].String(), {112, -36});
-  add(land["bush"].String(), {300, -130});
-  add(land["bush"].String(), {-330, 170});
+  add(land.props[turn], {112, -36});
+  add(land.bush, {300, -130});
+  add(land.bush, {-330, 170});
   add("flowers", {20, 30});
   add("flowers", {-300, -190});
 }
 
-void BuildLands(Object& map, const Data& file) {
-  const std::vector<Data> lands = file["lands"].Items();
-  if (lands.empty()) file["lands"].Fail("must hold a land");
-  const auto landOf = [&](int level) { return lands[std::max(level - 1, 0) / tilesPerLand % lands.size()]; };
+void BuildLands(Object& map, const std::vector<Land>& lands) {
   Object& ground = map.AddChild();
   Object& road = map.AddChild();
   Object& scenery = map.AddChild();
   // From the top, so that what is nearer covers what is further.
   for (int level = LevelMenu::lastTile + tilesPastEnd - 1; level > -tilesPastEnd; level -= tilesPerBend) {
-    const Data land = landOf(level);
+    const Land& land = lands[std::max(level - 1, 0) / tilesPerLand % lands.size()];
     const Vec2 at{0, TileAt(level).y};
-    const Color color = land["ground"].Rgba();
     // A land begins and ends half a bend from its scenery.
     constexpr Vec2 strip{Display::width, tilesPerBend * tileSpacing};
-    AddImage(ground, {.at = at, .size = strip + 2.f, .color = color});
+    AddImage(ground, {.at = at, .size = strip + 2.f, .color = land.ground});
     if (level > 0 && (level + tilesPerBend - 1) % tilesPerLand == 0) {
-      AddImage(ground, {.picture = MapPicture("shore"), .at = at + Vec2{0, strip.y / 2}, .color = color});
+      AddImage(ground,
+               {.picture = MapPicture("shore"), .at = at + Vec2{0, strip.y / 2}, .color = land.ground});
     }
     if (level > 0 && level + tilesPerBend <= LevelMenu::lastTile) {
       AddImage(road, {.picture = MapPicture("road"), .at = at}).GetObject().scale.x = FreeSide(level);
@@ -109,7 +125,7 @@ LevelTile BuildTile(LevelMenu& menu, Object& map, Object& center, int level) {
   return {center, TileAt(level), show, face.Add<ClipPlayer>("Levels", "Reached")};
 }
 
-void BuildCard(Object& page, LevelMenuWidgets& widgets) {
+void BuildCard(LevelMenu& menu, Object& page, LevelMenuWidgets& widgets) {
   Object& card = AddPanel(page, {0, -548}, {672, 140});
   card.anchor = Anchor::Bottom;
   AddImage(card, {.picture = MapPicture("growth"), .at = {-262, 8}});
@@ -120,7 +136,11 @@ void BuildCard(Object& page, LevelMenuWidgets& widgets) {
   widgets.growBar =
       AddProgressBar(card, {.at = {-40, -24}, .size = {300, 34}, .color = palette::Main(Tone::Go)});
 
-  Object& boost = AddPill(card, {226, 4}, {180, 84}, palette::hollow).GetObject();
+  Object& boost = AddButton(card, {.name = "levels.help",
+                                   .at = {226, 4},
+                                   .size = {180, 92},
+                                   .onClick = [&menu] { menu.LevelMenuTutorial(); }})
+                      .Face();
   AddImage(boost, {.picture = MapPicture("boost"), .at = {-54, 4}});
   widgets.boostLabel = AddLabel(
       boost,
@@ -128,7 +148,20 @@ void BuildCard(Object& page, LevelMenuWidgets& widgets) {
   AddLabel(boost, {.text = "%", .at = {62, 0}, .box = {36, 48}, .style = {.size = 30}});
 }
 
-LevelMenuWidgets FillPage(Pet& pet, Object& page) {
+void BuildBoostHelp(Object& panels, LevelMenuWidgets& widgets) {
+  Dialog& dialog =
+      AddDialog(panels, {.name = "boost", .title = Localized(panels, "Boost title"), .size = {600, 620}});
+  Object& panel = dialog.Panel();
+  AddImage(panel, {.picture = "Atlas/Level/Level02/rocket", .at = {-130, 120}});
+  widgets.boostLabelTutorial =
+      AddTitle(panel, {.name = "boost.amount", .at = {110, 116}, .box = {240, 92}}, Tone::Second);
+  AddLabel(panel,
+           {.name = "boost.text", .text = Localized(panel, "Boost text"), .at = {0, -62}, .box = {500, 150}});
+  AddOkButton(dialog, "boost.ok", {0, -218});
+  widgets.tutorial = dialog;
+}
+
+LevelMenuWidgets FillPage(Pet& pet, Object& page, const std::vector<Land>& lands) {
   Object& curtain = AddCover(page, curtainColor).GetObject();
   Object& menu = page.AddChild();
   ScrollList& list = AddScrollList(menu, {.name = "levels.map"},
@@ -136,7 +169,7 @@ LevelMenuWidgets FillPage(Pet& pet, Object& page) {
   LevelMenuWidgets widgets{.levelMenu = menu, .curtain = curtain, .centerChild = list};
   // The list's items only mark where it comes to rest. The first carries the whole map, to draw it in layers.
   Object& map = list.Content().AddChild();
-  BuildLands(map, page.GetScene().GetEngine().resources.Read("data/levelMap"));
+  BuildLands(map, lands);
   for (int level = 1; level <= LevelMenu::lastTile; ++level) {
     Object& center = level == 1 ? map : list.Content().AddChild({.at = {0, TileAt(level).y}});
     widgets.tiles.push_back(BuildTile(*pet.levelMenu, map, center, level));
@@ -149,7 +182,8 @@ LevelMenuWidgets FillPage(Pet& pet, Object& page) {
       .Add<ClipPlayer>("Levels", "Beckon")
       .playsWhenShown = true;
 
-  BuildCard(menu, widgets);
+  BuildCard(*pet.levelMenu, menu, widgets);
+  BuildBoostHelp(*pet.hub.screen.panels, widgets);
   AddBackButton(menu, "levels.back", [&pet] { pet.rooms->ClosePage(); });
   return widgets;
 }
@@ -159,11 +193,10 @@ LevelMenuWidgets FillPage(Pet& pet, Object& page) {
 void BuildLevelMenu(Pet& pet) {
   HomeScreen& screen = pet.hub.screen;
   Object& page = screen.pages->AddChild({.name = "levels", .hidden = true});
-  pet.levelMenu =
-      page.Add<LevelMenu>(pet, screen.panels->AddChild(), [&pet, &page] { return FillPage(pet, page); });
-  screen.levelButton->clicked.Connect([&pet] {
-    if (!pet.shell.isTutoEnable) pet.levelMenu->Open(pet.state.level.currentLevel);
-  });
+  const std::vector<Land> lands = ReadLands(page.GetScene().GetEngine().resources.Read("data/levelMap"));
+  pet.levelMenu = page.Add<LevelMenu>(pet, screen.panels->AddChild(),
+                                      [&pet, &page, lands] { return FillPage(pet, page, lands); });
+  screen.levelButton->clicked.Connect([&pet] { pet.levelMenu->Open(pet.state.level.currentLevel); });
 }
 
 }  // namespace zib
