@@ -142,5 +142,11 @@ TEST(Stalls, ABadRecordIsRefusedOnLoading) {
   }
 }
 
+TEST(Shopping, TheBusiestStallStaysWithinTheBudgetOfDrawCallsUnderADialog) {
+  Shopper game({{"Diamonds", 0}, {"PotionFood", 1}, {"PotionAll", 1}, {"PotionBaby", 1}, {"PotionAdult", 1}});
+  game.Wait(1).Tap("market.previous").Wait(1).Tap("top.options").Wait(1);
+  EXPECT_LE(game.Render(0.025).drawCalls, 40);
+}
+
 }  // namespace
 }  // namespace zib

@@ -3,8 +3,8 @@
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <fstream>
-#include <ranges>
 #include <sstream>
 
 #include "engine/core/FatalError.h"
@@ -87,13 +87,15 @@ Renderer::~Renderer() {
   glDeleteProgram(program);
 }
 
-// Triangles may join an earlier batch as long as nothing drawn in between lies under them.
+// Triangles go as early as what lies under them allows, so that the like layers of neighbours share batches.
 Renderer::Batch& Renderer::BatchFor(const Texture& texture, const Rect& clip, const Rect& box) {
-  for (Batch& batch : batches | std::views::reverse) {
-    if (batch.texture == &texture && batch.clip == clip) return batch;
-    if (std::ranges::any_of(batch.covered, [&](const Rect& other) { return other.Overlaps(box); })) break;
-  }
-  return batches.emplace_back(&texture, clip);
+  const auto liesUnder = [&](const Batch& batch) {
+    return std::ranges::any_of(batch.covered, [&](const Rect& other) { return other.Overlaps(box); });
+  };
+  const auto fits = [&](const Batch& batch) { return batch.texture == &texture && batch.clip == clip; };
+  const auto above = std::find_if(batches.rbegin(), batches.rend(), liesUnder).base();
+  const auto joined = std::find_if(above == batches.begin() ? above : above - 1, batches.end(), fits);
+  return joined != batches.end() ? *joined : *batches.emplace(above, &texture, clip);
 }
 
 void Renderer::AddTriangles(const DrawContext& context, const Texture& texture,
