@@ -40,8 +40,8 @@ void Loader::OnStart() {
   Promo();
   widgets.fade->SetEnabled(true);
   FadeOut();
-  coins = shell.prefs.Int("Coins");
-  diamonds = shell.prefs.Int("Diamonds");
+  coins = std::max(shell.prefs.Int("Coins"), 0);
+  diamonds = std::max(shell.prefs.Int("Diamonds"), 0);
   CoinsImmediate();
   DiamondsImmediate();
 }

@@ -7,7 +7,7 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST(Currency, AGainCountsTwiceAChargeOnceAndABalanceSaturates) {
+TEST(Currency, AGainCountsTwiceAChargeOnceAndABalanceSaturatesAndNeverStartsInDebt) {
   constexpr int most = std::numeric_limits<int>::max();
   constexpr int least = std::numeric_limits<int>::min();
   struct Row {
@@ -20,10 +20,10 @@ TEST(Currency, AGainCountsTwiceAChargeOnceAndABalanceSaturates) {
                          {100, {.substract = 120}, -20},
                          {0, {.add = 10, .substract = 4}, 16},
                          {most - 1, {.add = most}, most},
-                         {least + 1, {.substract = 5}, least}}) {
+                         {least, {.add = 3}, 6}}) {
     Loader& loader = game.Relaunch(0, {{"Coins", row.before}, {"Diamonds", row.before}}).Find<Loader>();
     loader.CoinsImmediate(row.change);
-    EXPECT_EQ(loader.Diamonds(), row.before);
+    EXPECT_EQ(loader.Diamonds(), std::max(row.before, 0));
     loader.DiamondsImmediate(row.change);
     EXPECT_THAT((std::array{game.Int("Coins"), game.Int("Diamonds")}), testing::Each(row.after));
     EXPECT_THAT((std::array{game.TextOf("top.coins"), game.TextOf("top.diamonds")}),
