@@ -29,6 +29,8 @@ TEST(TouchingThePet, EveryZoneAnswersWithItsOwnMoveAndVoiceAtEveryStage) {
   Game game;
   for (int stage = growth::firstStage; stage <= growth::adultForm; ++stage) {
     game.Relaunch(0, WithCleanTeeth({{"Character_Grow", stage}}));
+    for (const auto& [name, box] : game.Wait(0.5).Controls())
+      EXPECT_GE(std::min(box.Size().x, box.Size().y), Button::leastSize) << name << " at stage " << stage;
     for (const auto& [zone, state, voice] : zones) {
       game.Wait(3).Events();
       game.Tap(zone);
@@ -55,6 +57,8 @@ TEST(TouchingThePet, StrokingGivesJoyEachSecondAndPointsUntilThePetIsNearlyConte
   const Needs& needs = game.GetApp().GetPetState().needs;
   game.Press("pet.head").Slide("pet.hip", 1).Slide("pet.head", 0.6);
   EXPECT_EQ(StateOf(game), "ANIMATION.CUDDLE");
+  EXPECT_THAT(game.Events("sound"),
+              Contains("Ui/purr").Times(testing::AllOf(testing::Ge(1), testing::Le(3))));
   EXPECT_NEAR(needs.joyNow, 0.85f, 0.005f);
   game.Release().Wait(2);
   EXPECT_NE(StateOf(game), "ANIMATION.CUDDLE");

@@ -1,6 +1,8 @@
 #include "pet/screens/PetStage.h"
 
 #include "engine/animation/ClipPlayer.h"
+#include "engine/audio/AudioSource.h"
+#include "pet/BarManager.h"
 #include "pet/RoomNavigator.h"
 
 namespace zib {
@@ -25,11 +27,15 @@ TouchZones BuildTouchZones(Pet& pet) {
       {"footLeft", [](AnimationManager& animation) { animation.Foot(Side::Left); }},
       {"footRight", [](AnimationManager& animation) { animation.Foot(Side::Right); }}};
 
+  AudioSource& purr = pet.rig.character->AddChild().Add<AudioSource>("Ui/purr");
   TouchZones zones;
   for (const auto& [name, react] : taps) {
     TouchArea& zone = AddZone(pet.rig, defs[name]);
     zone.clicked.Connect([&pet, react] { react(*pet.animation); });
-    zone.dragged.Connect([&pet](Vec2) { pet.animation->Caresse(); });
+    zone.dragged.Connect([&pet, &purr](Vec2) {
+      pet.animation->Caresse();
+      if (pet.bar->IsCuddled() && !purr.IsPlaying()) purr.Play();
+    });
     zone.dragEnded.Connect([&pet] { pet.animation->CaresseExit(); });
     zones.enableAnimation.emplace_back(zone);
   }
