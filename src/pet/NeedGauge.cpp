@@ -6,11 +6,15 @@ namespace zib {
 namespace {
 
 constexpr float step = 0.01f;
+constexpr float low = 0.3f;
+// An empty bar has no fill left to warn with.
+constexpr Color lowTrack = Color::Hex(0xffbcc4);
 
 Color ColorAt(float fill) {
-  constexpr float low = 0.3f;
   constexpr float middling = 0.55f;
-  return fill < low ? Color::Hex(0xff7d8c) : fill < middling ? Color::Hex(0xffcf4d) : Color::Hex(0x62dd85);
+  return fill < low        ? palette::Main(Tone::Warning)
+         : fill < middling ? Color::Hex(0xffcf4d)
+                           : Color::Hex(0x62dd85);
 }
 
 }  // namespace
@@ -18,6 +22,7 @@ Color ColorAt(float fill) {
 void NeedGauge::Show(float value) {
   bar->SetValue(value);
   bar->Fill().color = ColorAt(bar->Value());
+  bar->GetObject().Get<Image>()->color = bar->Value() < low ? lowTrack : palette::hollow;
   label->SetText(fmt::format("{} %", RoundToInt(bar->Value() * 100)));
 }
 

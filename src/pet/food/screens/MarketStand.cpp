@@ -44,8 +44,7 @@ std::string Prop(std::string_view name) { return fmt::format("Atlas/Food/Food/{}
 void AddPrice(Object& parent, const FoodItem& item, const std::string& name, Tone tone) {
   Object& plate = AddButtonPlate(parent, priceSize, tone, priceAt).GetObject();
   if (item.payment == Payment::Video) {
-    AddImage(plate, {.picture = KitPicture("video"), .at = {-26, 5}, .size = Vec2{52}});
-    AddImage(plate, {.picture = Prop("play"), .at = {32, 4}});
+    AddImage(plate, {.picture = KitPicture("video"), .at = {0, 7}, .size = Vec2{66}});
     return;
   }
   const std::string icon = KitPicture(item.payment == Payment::Coins ? "coin" : "diamond");

@@ -125,6 +125,13 @@ LevelTile BuildTile(LevelMenu& menu, Object& map, Object& center, int level) {
   return {center, TileAt(level), show, face.Add<ClipPlayer>("Levels", "Reached")};
 }
 
+// The tiles pass under it, and so never mingle with the top bar.
+void BuildHeader(Object& page) {
+  constexpr Vec2 size{Display::width + 16, 200};
+  Object& header = AddBlocker(page, {.at = {0, 622}, .anchor = Anchor::Top}, size);
+  AddButtonPlate(header, size, Tone::Selected);
+}
+
 void BuildCard(LevelMenu& menu, Object& page, LevelMenuWidgets& widgets) {
   Object& card = AddPanel(page, {0, -548}, {672, 140});
   card.anchor = Anchor::Bottom;
@@ -182,6 +189,7 @@ LevelMenuWidgets FillPage(Pet& pet, Object& page, const std::vector<Land>& lands
       .Add<ClipPlayer>("Levels", "Beckon")
       .playsWhenShown = true;
 
+  BuildHeader(menu);
   BuildCard(*pet.levelMenu, menu, widgets);
   BuildBoostHelp(*pet.hub.screen.panels, widgets);
   AddBackButton(menu, "levels.back", [&pet] { pet.rooms->ClosePage(); });
