@@ -9,6 +9,8 @@ void OptionManager::MuteSound() {
   prefs.SetInt("Mute", mute);
   soundButton->SetOn(!mute);
   GetEngine().audio.SetPaused(mute);
+  // The switch clicked while the game was still silent.
+  if (!mute) GetEngine().audio.Play("Ui/pop");
 }
 
 }  // namespace zib

@@ -73,7 +73,8 @@ TEST(Options, TheSoundSwitchSilencesTheGameAcrossLaunches) {
   game.Relaunch(0);
   EXPECT_THAT(Heard(game, gift), IsEmpty());
   EXPECT_FALSE(game.Tap("top.options").Wait(1).CanReach("top.options"));
-  EXPECT_EQ(game.Tap("options.sound").Int("Mute"), 0);
+  EXPECT_THAT(Heard(game, [&] { game.Tap("options.sound"); }), testing::Contains("Ui/pop"));
+  EXPECT_EQ(game.Int("Mute"), 0);
   EXPECT_THAT(Heard(game, gift), ElementsAre("Sound/gift"));
   EXPECT_TRUE(game.Tap("options.close").CanReach("top.options"));
 }
