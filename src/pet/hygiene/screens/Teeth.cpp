@@ -84,13 +84,19 @@ void BuildTools(Pet& pet, Object& page) {
   });
 }
 
-void OpenTeeth(Pet& pet, Object& page, const std::vector<Handle<Object>>& eyes) {
-  pet.rooms->OpenPage(page, [&pet, eyes] {
-    for (const Handle<Object>& eye : eyes) eye->Hide();
+// The close-up has a wall of its own: the room would be out of scale, and costly to draw under the big face.
+void ShowCloseUp(Pet& pet, const std::vector<Handle<Object>>& parts, bool on) {
+  for (const Handle<Object>& part : parts) part->SetActive(on);
+  pet.hub.screen.roomBG[Room::Bathroom]->SetActive(!on);
+}
+
+void OpenTeeth(Pet& pet, Object& page, const std::vector<Handle<Object>>& closeUp) {
+  pet.rooms->OpenPage(page, [&pet, closeUp] {
+    ShowCloseUp(pet, closeUp, false);
     pet.hub.loader.graphics.Destroy(Graphics::Teeth);
     pet.teeth->TeethExit();
   });
-  for (const Handle<Object>& eye : eyes) eye->Show();
+  ShowCloseUp(pet, closeUp, true);
   pet.hub.loader.graphics.Load(Graphics::Teeth);
   pet.teeth->TeethEnter();
 }
@@ -124,13 +130,16 @@ void BuildTeeth(Pet& pet, const Data& teeth) {
   BuildTools(pet, page);
   BuildBrushZones(pet, teeth["zones"]);
 
-  AddWaysIn(pet,
-            {.name = "bathroom.teeth",
-             .icon = "Atlas/Home/teeth",
-             .at = {280, -366},
-             .furniture = "bathroom.sink",
-             .furnitureBox = {{180, -240}, {360, 90}},
-             .open = [&pet, &page, eyes = BuildEyes(pet, teeth["eyes"])] { OpenTeeth(pet, page, eyes); }});
+  std::vector<Handle<Object>> closeUp = BuildEyes(pet, teeth["eyes"]);
+  closeUp.emplace_back(AddImage(page, {.picture = "Background/Teeth/wall", .hidden = true}).GetObject())
+      ->MoveBehind(*pet.rig.character);
+
+  AddWaysIn(pet, {.name = "bathroom.teeth",
+                  .icon = "Atlas/Home/teeth",
+                  .at = {280, -366},
+                  .furniture = "bathroom.sink",
+                  .furnitureBox = {{180, -240}, {360, 90}},
+                  .open = [&pet, &page, closeUp] { OpenTeeth(pet, page, closeUp); }});
 }
 
 }  // namespace zib
