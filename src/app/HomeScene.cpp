@@ -4,6 +4,7 @@
 #include "pet/RoomNavigator.h"
 #include "rewards/screens/NoVideoPanel.h"
 #include "shell/Controller.h"
+#include "wardrobe/Dresser.h"
 
 namespace zib {
 namespace {
@@ -23,11 +24,6 @@ void ConnectRewards(Pet& pet, IDManager& rewards) {
     pause->Connect(rewards, [&rewards] { rewards.ShowAds(); });
 }
 
-void DressInStartingLook(const PetRig& rig, Resources& resources) {
-  rig.skin->SetTexture("_Skin", resources.LoadPicture("Character/Skins/Skins1"));
-  rig.eyes->SetTexture("_MainTex", resources.LoadPicture("Character/Eyes/Eyes1"));
-}
-
 }  // namespace
 
 void BuildHomeScene(Scene& scene, Shell& shell, PetState& petState) {
@@ -35,7 +31,8 @@ void BuildHomeScene(Scene& scene, Shell& shell, PetState& petState) {
   Hub& hub = BuildHub(scene, shell);
   RoomSets& sets = scene.Root().Add<RoomSets>(hub, resources.Read("data/rooms"));
   Pet& pet = BuildPet(hub, petState);
-  DressInStartingLook(pet.rig, resources);
+  const Clothes clothes(resources);
+  Dress(pet.rig, Look::Load(shell.prefs, clothes), clothes);
   ConnectRooms(pet, sets);
   // Last, so that its panel opens over any that asks for a video.
   ConnectRewards(pet, scene.Root().Add<IDManager>(pet, resources.Read("data/rewards"),

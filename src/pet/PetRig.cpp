@@ -30,17 +30,20 @@ PetRig BuildPetRig(Object& parent) {
                {"shoes", rig.shoes},
                {"collar", rig.collar},
                {"dress", rig.dress},
+               {"ears", rig.ears},
+               {"glasses", rig.glasses},
+               {"hairs", rig.hairs},
+               {"hats", rig.hats},
+               {"extra", rig.extra},
                {"upperTeeth", rig.upperTeeth},
                {"lowerTeeth", rig.lowerTeeth}});
   rig.clip = rig.character->Add<Animator>(StateMachine::Load(resources, "models/PetMachine"), *rig.character);
 
   rig.fat = *rig.Part("body")->Get<Mesh>();
   rig.fatDress = *rig.Part("dress")->Get<Mesh>();
-  rig.hatsAnchor = rig.Part("hats");
-  rig.glassesAnchor = rig.Part("glasses");
-  rig.earsAnchor = rig.Part("ears");
-  rig.hairsAnchor = rig.Part("hairs");
-  rig.extraAnchor = rig.Part("extra");
+  rig.hairMeshes = {*rig.Part("hair")->Get<Mesh>(), *rig.Part("hairBehind")->Get<Mesh>()};
+  rig.tuft = rig.Part("tuft");
+  rig.earRoots = {rig.Part("earRootLeft"), rig.Part("earRootRight")};
   return rig;
 }
 

@@ -1,4 +1,4 @@
-// The pet as a puppet: its animator, its appearance slots and the places where clothes hang.
+// The pet as a puppet: its animator and its appearance slots.
 #pragma once
 
 #include "engine/animation/Animator.h"
@@ -22,9 +22,11 @@ struct PetRig {
       lowerTeeth;
 
   Handle<Mesh> fat, fatDress;
+  std::array<Handle<Mesh>, 2> hairMeshes;
 
-  // The first four lie at the centre of the head, the last behind the centre of the body.
-  Handle<Object> hatsAnchor, glassesAnchor, earsAnchor, hairsAnchor, extraAnchor;
+  // What would poke through a hat.
+  Handle<Object> tuft;
+  std::array<Handle<Object>, 2> earRoots;
 };
 
 PetRig BuildPetRig(Object& parent);

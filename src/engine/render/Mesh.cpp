@@ -14,18 +14,19 @@ Mesh::Mesh(const Data& def, std::shared_ptr<Material> material)
   const auto region = def["region"].Items(4);
   const Vec2 corner{region[0].Float(), region[1].Float()};
   const Vec2 extent{region[2].Positive(), region[3].Positive()};
-  glm::ivec2 cells{1};
+  glm::ivec2 count{1};
   if (const auto grid = def.Find("grid")) {
-    cells = {grid->Items(2)[0].Int(1, mostCells), grid->Items(2)[1].Int(1, mostCells)};
+    count = {grid->Items(2)[0].Int(1, mostCells), grid->Items(2)[1].Int(1, mostCells)};
   }
 
-  for (int y = 0; y <= cells.y; ++y) {
-    for (int x = 0; x <= cells.x; ++x) {
+  for (int y = 0; y <= count.y; ++y) {
+    for (int x = 0; x <= count.x; ++x) {
       const int here = static_cast<int>(points.size());
-      const int above = here - cells.x - 1;
-      points.push_back((corner + extent * Vec2(x, y) / Vec2(cells)) * flipY - pivot);
-      if (x > 0 && y > 0)
-        triangles.insert(triangles.end(), {above - 1, above, here, above - 1, here, here - 1});
+      const int above = here - count.x - 1;
+      points.push_back((corner + extent * Vec2(x, y) / Vec2(count)) * flipY - pivot);
+      if (x == 0 || y == 0) continue;
+      cells.push_back({.area = {points[here - 1] + pivot, points[above] + pivot},
+                       .triangles = {above - 1, above, here, above - 1, here, here - 1}});
     }
   }
   for (const Data& pulls : def.Items("shapes")) AddShape(pulls);
@@ -52,12 +53,17 @@ void Mesh::OnDraw(const DrawContext& context) {
   const Picture* picture = material->Flattened(context.renderer);
   if (!picture) return;
   std::vector<Corner> corners;
-  corners.reserve(triangles.size());
-  for (const int i : triangles) {
-    Vec2 position = points[i];
-    for (const Shape& shape : shapes) position += shape.offsets[i] * (shape.weight / fullWeight);
-    corners.push_back({position, picture->UvAt(points[i] + pivot)});
+  corners.reserve(cells.size() * cells.front().triangles.size());
+  for (const Cell& cell : cells) {
+    // Most drawings fill only a part of their canvas.
+    if (!cell.area.Overlaps(picture->bounds)) continue;
+    for (const int i : cell.triangles) {
+      Vec2 position = points[i];
+      for (const Shape& shape : shapes) position += shape.offsets[i] * (shape.weight / fullWeight);
+      corners.push_back({position, picture->UvAt(points[i] + pivot)});
+    }
   }
+  if (corners.empty()) return;
   context.renderer.AddTriangles(context, *picture->texture, corners, {material->color});
 }
 

@@ -1,6 +1,8 @@
 // A grid cut from a material's canvas, which blend shapes can bend.
 #pragma once
 
+#include <array>
+
 #include "engine/render/Material.h"
 #include "engine/resources/Data.h"
 #include "engine/scene/Component.h"
@@ -18,6 +20,11 @@ class Mesh : public Component {
   float ShapeWeight(int shape) const { return shapes.at(shape).weight; }
 
  private:
+  struct Cell {
+    // On the canvas.
+    Rect area;
+    std::array<int, 6> triangles;
+  };
   struct Shape {
     std::vector<Vec2> offsets;
     float weight = 0;
@@ -29,7 +36,7 @@ class Mesh : public Component {
   std::shared_ptr<Material> material;
   Vec2 pivot;
   std::vector<Vec2> points;
-  std::vector<int> triangles;
+  std::vector<Cell> cells;
   std::vector<Shape> shapes;
 };
 
