@@ -2,6 +2,7 @@
 
 #include "app/CheckAssets.h"
 #include "app/HomeScene.h"
+#include "platform/LocalStoreReview.h"
 #include "shell/Controller.h"
 #include "shell/LoadAsync.h"
 
@@ -23,8 +24,11 @@ App::App(const EngineDef& def, const Platform& platform)
     : clock(platform.clock),
       engine(def),
       videos(engine.LastingScene().Root().Add<InterludeVideos>()),
-      shell{WithClock(platform, clock), videos, Settings::Load(def.assets / "data/settings.json")} {
+      shell{WithClock(platform, clock), videos,
+            engine.LastingScene().Root().Add<LocalStoreReview>(platform.prefs, clock),
+            Settings::Load(def.assets)} {
   CheckAssets(engine.resources);
+  shell.gameServices.SetOverlay(engine.Overlay().Root());
   engine.SetBackdrop("Background/Frame");
   engine.AddScene(bootScene, [this](Scene& scene) {
     engine.LastingScene().Root().Add<Controller>(shell);

@@ -2,7 +2,9 @@
 
 #include "home/RoomSets.h"
 #include "pet/RoomNavigator.h"
+#include "rewards/Trophy.h"
 #include "rewards/screens/NoVideoPanel.h"
+#include "rewards/screens/RateMenu.h"
 #include "shell/Controller.h"
 #include "wardrobe/Dresser.h"
 
@@ -24,6 +26,18 @@ void ConnectRewards(Pet& pet, IDManager& rewards) {
     pause->Connect(rewards, [&rewards] { rewards.ShowAds(); });
 }
 
+void AddServices(Scene& scene, Pet& pet) {
+  Hub& hub = pet.hub;
+  Trophy& trophy = scene.Root().Add<Trophy>(hub.shell, Achievement::ReadAll(scene.GetEngine().resources));
+  hub.achievementsWanted.Connect(trophy, [&trophy] { trophy.Reussites(); });
+
+  RateManager& rate = scene.Root().Add<RateManager>(hub);
+  pet.ratingWanted.Connect(rate, [&rate] { rate.RatePrompt(); });
+  hub.ratingWanted.Connect(rate, [&rate] { rate.Rate(); });
+  Dialog& rateMenu = BuildRateMenu(*hub.screen.panels, rate);
+  hub.rateMenuWanted.Connect(rateMenu, [&rateMenu] { rateMenu.Open(); });
+}
+
 }  // namespace
 
 void BuildHomeScene(Scene& scene, Shell& shell, PetState& petState) {
@@ -34,6 +48,7 @@ void BuildHomeScene(Scene& scene, Shell& shell, PetState& petState) {
   const Clothes clothes(resources);
   Dress(pet.rig, Look::Load(shell.prefs, clothes), clothes);
   ConnectRooms(pet, sets);
+  AddServices(scene, pet);
   // Last, so that its panel opens over any that asks for a video.
   ConnectRewards(pet, scene.Root().Add<IDManager>(pet, resources.Read("data/rewards"),
                                                   BuildNoVideoPanel(*hub.screen.panels)));
@@ -41,6 +56,7 @@ void BuildHomeScene(Scene& scene, Shell& shell, PetState& petState) {
   // A player who has not said otherwise is treated as a child.
   constexpr int notAChild = 2;
   shell.controller->Init(shell.prefs.Int("IsCoppa") != notAChild);
+  for (const Handle<Object>& object : hub.coppa) object->SetActive(!shell.isCoppa);
 }
 
 }  // namespace zib

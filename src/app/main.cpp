@@ -34,9 +34,9 @@ void Play(const std::filesystem::path& save, const WindowDef& windowDef) {
   AnalyticsLog analytics(save / "analytics.log", clock);
   SystemLinks links;
   SystemNetwork network;
-  DesktopReminders reminders;
+  DesktopReminders reminders(clock);
   StoredConsent consent(prefs);
-  LocalGameServices gameServices;
+  LocalGameServices gameServices(prefs);
   App app({.assets = Window::AssetFolder(),
            .pixels = window.Pixels(),
            .seed = std::random_device()(),

@@ -1,6 +1,7 @@
 #include "platform/Settings.h"
 
 #include "engine/resources/Data.h"
+#include "platform/Links.h"
 
 namespace zib {
 namespace {
@@ -27,21 +28,28 @@ std::string WebAddress(const Data& data) {
   return address;
 }
 
+std::string PageAddress(const Data& data, const std::filesystem::path& assets) {
+  const std::filesystem::path page = absolute(assets / data.String());
+  if (!is_regular_file(page)) data.Fail("must name a page among the assets");
+  return "file://" + EscapeUrl(page.string(), "/");
+}
+
 }  // namespace
 
-Settings Settings::Load(const std::filesystem::path& file) {
-  const Data data = Data::Load(file);
+Settings Settings::Load(const std::filesystem::path& assets) {
+  const Data data = Data::Load(assets / "data/settings.json");
   const Data links = data["links"];
+  const std::optional<Data> store = links.Find("store");
   return {.childVideoKey = VideoKey(data["childVideoKey"]),
           .generalVideoKey = VideoKey(data["generalVideoKey"]),
           .supportAddress = MailAddress(data["supportAddress"]),
-          .links = {.terms = WebAddress(links["terms"]),
-                    .privacy = WebAddress(links["privacy"]),
+          .links = {.terms = PageAddress(links["terms"], assets),
+                    .privacy = PageAddress(links["privacy"], assets),
                     .social = WebAddress(links["social"]),
-                    .store = WebAddress(links["store"]),
                     .kesh = WebAddress(links["kesh"]),
                     .quib = WebAddress(links["quib"]),
-                    .yarro = WebAddress(links["yarro"])}};
+                    .yarro = WebAddress(links["yarro"]),
+                    .store = store ? std::optional(WebAddress(*store)) : std::nullopt}};
 }
 
 }  // namespace zib

@@ -20,6 +20,7 @@ IDManager::IDManager(Pet& pet, const Data& rewards, NoVideoWidgets widgets)
 
 void IDManager::OnCreate() {
   shell.controller->homeVideoFinished.Connect(*this, [this] { RewardVideo(); });
+  pet.hub.screenOpened.Connect(*this, [this](Screen screen) { ScreenAnalytic(screen); });
 }
 
 void IDManager::VideoRewardMarket(std::string_view key) {
@@ -47,6 +48,12 @@ void IDManager::VideoRewardPotion() {
 void IDManager::ShowAds() const { shell.controller->LoadRewardVideo(); }
 
 void IDManager::LevelFunnel(int level) const { shell.analytics.Send(fmt::format("Level{}_Complete", level)); }
+
+void IDManager::ScreenAnalytic(Screen screen) const {
+  constexpr std::array events{"Home",  "Deco",   "Dressing", "Challenge", "Teeth", "Bathtub",
+                              "Wheel", "Market", "Photo",    "Album",     "Visit", "Missions"};
+  shell.analytics.Send(events.at(static_cast<std::size_t>(screen)));
+}
 
 void IDManager::Request(Reward reward) {
   pending = reward;

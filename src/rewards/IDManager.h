@@ -51,8 +51,9 @@ class IDManager : public Component {
   enum class Reward { None, Diamond, Market, Custom, Wheel, Level, Photo, Daily };
 
   void OnCreate() override;
-  void OnStart() override { shell.analytics.Send("Home"); }
+  void OnStart() override { ScreenAnalytic(Screen::Home); }
 
+  void ScreenAnalytic(Screen screen) const;
   void Request(Reward reward);
   void InitNoVideo();
   void RewardVideo();

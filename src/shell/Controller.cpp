@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "shell/ReminderPlan.h"
 
 namespace zib {
 namespace {
@@ -25,7 +26,8 @@ void Controller::OnCreate() {
   shell.isWideScreen = GetEngine().display.Aspect() < tallAspect;
   ChooseLanguage();
   // The answer to an earlier run's sign-in can never come, and waiting for it would block every new one.
-  if (IsSignInPending()) Store(Connection::Out);
+  if (IsStored(Connection::Pending)) Store(Connection::Out);
+  if (IsStored(Connection::In)) Connect();
 }
 
 void Controller::OnEnable() {
@@ -44,6 +46,7 @@ void Controller::ChooseLanguage() {
 }
 
 void Controller::Init(bool isCoppa) {
+  shell.isCoppa = isCoppa;
   Notifs();
   shell.videos.Init(
       {.applicationKey = isCoppa ? shell.settings.childVideoKey : shell.settings.generalVideoKey,
@@ -51,6 +54,24 @@ void Controller::Init(bool isCoppa) {
        .userAge = isCoppa ? childAge : generalAge});
   Log("Ids - tagForChildDirectedTreatment : {}", isCoppa ? "Yes" : "No");
   Log("Consent is : {}", NameOf(shell.consent.GetStatus()));
+}
+
+void Controller::Notifs() {
+  if (shell.reminders.IsInitialized()) return;
+  shell.reminders.Init();
+  // A launch is a return as well.
+  NotificationStop();
+}
+
+void Controller::NotificationStart() {
+  NotificationStop();
+  if (shell.prefs.Int("Notifications") != 1 || !shell.reminders.IsInitialized()) return;
+  for (const Reminder& reminder : PlanReminders(shell, GetEngine().localization, GetEngine().random))
+    shell.reminders.Schedule(reminder);
+}
+
+void Controller::NotificationStop() {
+  if (shell.reminders.IsInitialized()) shell.reminders.CancelAll();
 }
 
 void Controller::AdsTimer() {
@@ -68,8 +89,8 @@ void Controller::HandleShowResult() {
   LoadRewardVideo();
 }
 
-bool Controller::IsSignInPending() const {
-  return shell.prefs.Int("IsConnected") == static_cast<int>(Connection::Pending);
+bool Controller::IsStored(Connection connection) const {
+  return shell.prefs.Int("IsConnected") == static_cast<int>(connection);
 }
 
 void Controller::Store(Connection connection) {
@@ -77,7 +98,7 @@ void Controller::Store(Connection connection) {
 }
 
 void Controller::Connect() {
-  if (IsSignInPending() || shell.gameServices.IsInitialized()) return;
+  if (IsStored(Connection::Pending) || shell.gameServices.IsInitialized()) return;
   shell.gameServices.Init();
   shell.gameServices.signInFailed.Connect(signIn, [this] { LoginFailed(); });
   shell.gameServices.signInSucceeded.Connect(signIn, [this] { LoginSucceeded(); });

@@ -1,4 +1,4 @@
-// Lives for the whole run: chooses the language, keeps a rewarded video coming, and signs the player in.
+// Lives for the whole run: the language, the next rewarded video, the reminders and the sign-in.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -12,8 +12,13 @@ class Controller : public Component {
 
   // Sets up reminders and rewarded videos for a child, or for anyone else.
   void Init(bool isCoppa);
-  void Notifs() { shell.reminders.Init(); }
   void LoadRewardVideo();
+
+  // Readies the reminders; until then, the next two do nothing.
+  void Notifs();
+  // Replaces the pending reminders with new ones, if the player wants any.
+  void NotificationStart();
+  void NotificationStop();
 
   void Connect();
   void Disconnect();
@@ -32,6 +37,7 @@ class Controller : public Component {
 
   void OnCreate() override;
   void OnEnable() override;
+  void OnPause(bool paused) override { paused ? NotificationStart() : NotificationStop(); }
 
   void ChooseLanguage();
   void AdsTimer();
@@ -41,7 +47,7 @@ class Controller : public Component {
   void LoginSucceeded();
 
   bool IsPlaying() const { return shell.prefs.Int("Character_IsPlaying") == 1; }
-  bool IsSignInPending() const;
+  bool IsStored(Connection connection) const;
   void Store(Connection connection);
 
   Shell& shell;

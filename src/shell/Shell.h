@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
+#include "platform/StoreReview.h"
 #include "platform/Videos.h"
 
 namespace zib {
@@ -28,6 +29,7 @@ struct Shell : Platform {
   static constexpr int levelProgressUpdateVers = 2;
 
   Videos& videos;
+  StoreReview& review;
   Settings settings;
   Handle<Controller> controller;
 
@@ -38,10 +40,14 @@ struct Shell : Platform {
   // Taller than 17:9.
   bool isWideScreen = false;
   int sessionStartHour = 0;
+  // The player is a child, or has not said otherwise.
+  bool isCoppa = true;
 
   // Set by the folders above, and read here as well.
   bool isTutoEnable = false;
   bool isWaitingLevelUp = false;
+  // The daily gift's day in its calendar.
+  int bonusDay = 0;
   PerRoom<bool> isRoomCreated{};
 };
 

@@ -45,6 +45,11 @@ TEST_F(Protocol, PlaysByNameAndByPixelAndTellsWhatIsOnScreen) {
   EXPECT_FALSE(Ask("keys")["keys"].contains("Mute"));
   Ask("tap options.sound");
   EXPECT_EQ(Ask("keys")["keys"]["Mute"], 1);
+  Ask("tap options.reminders");
+  const Json reminder = Entry("events", "Zib");
+  EXPECT_EQ(reminder["kind"], "reminder");
+  EXPECT_EQ(reminder["delay"], 10 * 3600);
+  EXPECT_TRUE(reminder["body"].is_string());
 
   EXPECT_EQ(Ask("render 0.25")["frames"], 10);
   EXPECT_EQ(Ask("stats")["missing"], Json::array());

@@ -156,24 +156,46 @@ TEST_F(LinuxServices, ALinkIsOneArgumentToAProgramThatIsNotWaitedForButReaped) {
   EXPECT_EQ(waitpid(program, nullptr, WNOHANG), -1);
 }
 
-TEST_F(LinuxServices, RemindersNeedBothProgramsAndSaySoOnce) {
+TEST_F(LinuxServices, RemindersNeedTheirProgramsAndAUserSessionAndSaySoOnce) {
   SetVariable("PATH", "/nowhere:" + temp.Path().string());
-  CapturedLog log;
-  Install("notify-send", "");
-  DesktopReminders without;
-  without.Init();
-  without.Init();
-  EXPECT_FALSE(without.IsInitialized());
-
-  Install("systemd-run", "");
-  DesktopReminders with;
-  with.Init();
-  EXPECT_TRUE(with.IsInitialized());
-  EXPECT_EQ(std::ranges::count(log.Text(), '\n'), 1);
+  SetVariable("XDG_RUNTIME_DIR", temp.Path());
+  fs::create_directory(temp.Path() / "systemd");
+  const std::vector needs{"systemd-run", "systemctl", "notify-send", "systemd/private"};
+  const SystemClock clock;
+  for (const std::string_view lacking : {needs[0], needs[1], needs[2], needs[3], "nothing"}) {
+    for (const char* need : needs) Install(need, "");
+    fs::remove(temp.Path() / lacking);
+    CapturedLog log;
+    DesktopReminders reminders(clock);
+    reminders.Init();
+    reminders.Init();
+    EXPECT_EQ(reminders.IsInitialized(), lacking == "nothing");
+    EXPECT_EQ(std::ranges::count(log.Text(), '\n'), lacking != "nothing") << lacking;
+  }
 }
 
-TEST(LocalGameServices, ASignInIsAnsweredOnceOnALaterUpdateUnlessCalledOff) {
-  LocalGameServices services;
+TEST_F(LinuxServices, RemindersReachSystemdInOrderAndBeforeTheGameEnds) {
+  SetVariable("PATH", temp.Path().string() + ":/bin");
+  const std::string note = R"(printf '%s|' "$@" >> "${0%/*}/calls"; echo >> "${0%/*}/calls")";
+  Install("systemctl", "sleep 0.1; " + note);
+  Install("systemd-run", note);
+  struct : Clock {
+    Instant Now() const override { return Instant(std::chrono::days(1)); }
+  } clock;
+  {
+    DesktopReminders reminders(clock);
+    reminders.CancelAll();
+    reminders.Schedule({std::chrono::hours(38), "Zib", "-u $HOME; 'hi'"});
+  }
+  EXPECT_EQ(ContentsOf(temp.Path() / "calls"),
+            "--user|stop|zib-reminder-*.timer|zib-reminder-*.service|\n"
+            "--user|--quiet|--collect|--unit=zib-reminder-223200-1|--on-calendar=1970-01-03 14:00:00 UTC|"
+            "--property=KillSignal=SIGINT|notify-send|--wait|--app-name=Zib|--|Zib|-u $$HOME; 'hi'|\n");
+}
+
+TEST_F(LinuxServices, ASignInIsAnsweredOnceOnALaterUpdateUnlessCalledOff) {
+  Preferences prefs(temp.Path());
+  LocalGameServices services(prefs);
   int answers = 0;
   services.signInSucceeded.Connect([&] { ++answers; });
 

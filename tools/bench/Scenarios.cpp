@@ -6,6 +6,24 @@ std::vector<Scenario> Scenarios() {
   return {
       {.name = "living room"},
       {.name = "options", .reach = [](Playtest& game) { game.Wait(2).Tap("top.options"); }},
+      {.name = "achievements",
+       .keys = {{"fashion", 75}, {"feeder", 90}, {"gamer", 12}},
+       .reach = [](Playtest& game) { game.Wait(2).Tap("top.options").Wait(1).Tap("options.achievements"); }},
+      {.name = "leaderboard",
+       .keys = {{"IsConnected", 2}, {"Profile_leaderboard_tumbit_race", "120 48 9"}},
+       .reach =
+           [](Playtest& game) {
+             game.Wait(2).GetApp().GetShell().gameServices.ShowLeaderboard("leaderboard_tumbit_race");
+           }},
+      {.name = "rating",
+       .keys = {{"IsCoppa", 2}},
+       .reach =
+           [](Playtest& game) {
+             game.Wait(2).Tap("top.options").Wait(1).Tap("options.rate").Wait(1).Tap("rating.star5");
+           }},
+      {.name = "rate menu",
+       .keys = {{"IsCoppa", 2}},
+       .reach = [](Playtest& game) { game.Wait(2).Tap("top.options").Wait(1).Tap("options.feedback"); }},
       {.name = "level-up",
        .reach =
            [](Playtest& game) {

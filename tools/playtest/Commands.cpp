@@ -137,6 +137,14 @@ bool Act(Playtest& game, const std::string& command, Arguments& arguments) {
   return true;
 }
 
+Json DescribeEvent(const PlatformEvent& event) {
+  Json json{{"kind", event.kind}, {"name", event.name}};
+  if (event.progress) json["progress"] = *event.progress;
+  if (event.score) json["score"] = *event.score;
+  if (event.reminder) json.update({{"delay", event.reminder->delay.count()}, {"body", event.reminder->body}});
+  return json;
+}
+
 template <typename Items, typename Describe>
 Json List(const Items& items, Describe describe) {
   Json list = Json::array();
@@ -169,11 +177,7 @@ Json Ask(Playtest& game, const std::string& command, Arguments& arguments) {
                return Json{{"name", t.name}, {"text", t.text}};
              })}};
   }
-  if (command == "events") {
-    return {{"events", List(game.Events(), [](const auto& e) {
-               return Json{{"kind", e.kind}, {"name", e.name}};
-             })}};
-  }
+  if (command == "events") return {{"events", List(game.Events(), DescribeEvent)}};
   if (command == "stats") {
     const Resources& resources = game.GetEngine().resources;
     return {{"objects", game.ObjectCount()},

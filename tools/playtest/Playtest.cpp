@@ -39,8 +39,9 @@ Rect VisibleArea(const Object& object, const Rect& view) {
 struct Playtest::Run {
   Run(const PlaytestDef& def, Outside& outside, std::uint64_t seed)
       : prefs(def.save),
+        reminders(outside),
         consent(prefs, outside),
-        gameServices(outside),
+        gameServices(prefs, outside),
         app({.assets = def.assets,
              .pixels = def.size,
              .seed = seed,

@@ -1,6 +1,7 @@
 // The clock and the outside services of a playtest: they do what they are told, and note what they are given.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,8 +15,10 @@ namespace zib {
 struct PlatformEvent {
   std::string kind;
   std::string name;
-
-  bool operator==(const PlatformEvent&) const = default;
+  // Each is there for one kind of event.
+  std::optional<double> progress;
+  std::optional<std::int64_t> score;
+  std::optional<Reminder> reminder;
 };
 
 // The world outside the game, which lasts across relaunches.
@@ -31,14 +34,23 @@ struct Outside final : Clock, Analytics, Links, Network {
   bool signInSucceeds = true;
   Consent::Region region = Consent::Region::Other;
   std::vector<PlatformEvent> events;
+  std::vector<Reminder> pendingReminders;
 };
 
 class StandInReminders final : public Reminders {
  public:
+  explicit StandInReminders(Outside& outside) : outside(outside) {}
+
   void Init() override { isInitialized = true; }
   bool IsInitialized() const override { return isInitialized; }
+  void Schedule(const Reminder& reminder) override {
+    outside.events.push_back({.kind = "reminder", .name = reminder.title, .reminder = reminder});
+    outside.pendingReminders.push_back(reminder);
+  }
+  void CancelAll() override { outside.pendingReminders.clear(); }
 
  private:
+  Outside& outside;
   bool isInitialized = false;
 };
 
@@ -54,15 +66,23 @@ class StandInConsent final : public StoredConsent {
 
 class StandInGameServices final : public LocalGameServices {
  public:
-  explicit StandInGameServices(const Outside& outside) : outside(outside) {}
+  StandInGameServices(Preferences& prefs, Outside& outside) : LocalGameServices(prefs), outside(outside) {}
 
   void Init() override { outside.signInSucceeds ? LocalGameServices::Init() : void(isFailing = true); }
   void Update() override {
     std::exchange(isFailing, false) ? signInFailed.Raise() : LocalGameServices::Update();
   }
+  void ReportProgress(std::string_view achievement, double progress) override {
+    outside.events.push_back({.kind = "achievement", .name = std::string(achievement), .progress = progress});
+    LocalGameServices::ReportProgress(achievement, progress);
+  }
+  void ReportScore(std::string_view leaderboard, std::int64_t score) override {
+    outside.events.push_back({.kind = "leaderboard", .name = std::string(leaderboard), .score = score});
+    LocalGameServices::ReportScore(leaderboard, score);
+  }
 
  private:
-  const Outside& outside;
+  Outside& outside;
   bool isFailing = false;
 };
 

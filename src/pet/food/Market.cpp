@@ -22,6 +22,7 @@ void Market::OnCreate() {
 
 void Market::Open() {
   pet.rooms->OpenPage(*widgets.page, [this] { MarketExit(); });
+  pet.hub.screenOpened.Raise(Screen::Market);
   loader.graphics.Load(Graphics::Food);
   loader.FadeInScreen();
   pet.rooms->SetRoomSeen(false);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -32,6 +33,18 @@ int Spawn(pid_t& child, char* const* arguments) {
   return error;
 }
 
+std::optional<pid_t> Start(std::vector<std::string>& arguments) {
+  std::vector<char*> pointers;
+  for (std::string& argument : arguments) pointers.push_back(argument.data());
+  pointers.push_back(nullptr);
+
+  pid_t child = 0;
+  const int error = Spawn(child, pointers.data());
+  if (error == 0) return child;
+  Log("cannot start {}: {}", arguments.front(), std::strerror(error));
+  return std::nullopt;
+}
+
 void Reap(pid_t child, const std::string& program) {
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) continue;
@@ -49,17 +62,16 @@ bool IsOnPath(std::string_view program) {
 }
 
 void StartProgram(std::vector<std::string> arguments) {
-  std::vector<char*> pointers;
-  for (std::string& argument : arguments) pointers.push_back(argument.data());
-  pointers.push_back(nullptr);
-
-  pid_t child = 0;
-  if (const int error = Spawn(child, pointers.data())) {
-    Log("cannot start {}: {}", arguments.front(), std::strerror(error));
-    return;
-  }
   // Detached, since a browser may stay open for longer than the game.
-  std::thread(Reap, child, arguments.front()).detach();
+  if (const auto child = Start(arguments)) std::thread(Reap, *child, arguments.front()).detach();
+}
+
+void ProgramQueue::Add(std::vector<std::string> arguments) {
+  last =
+      std::async(std::launch::async, [before = std::move(last), arguments = std::move(arguments)]() mutable {
+        if (before.valid()) before.get();
+        if (const auto child = Start(arguments)) Reap(*child, arguments.front());
+      });
 }
 
 }  // namespace zib

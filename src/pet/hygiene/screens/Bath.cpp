@@ -74,6 +74,7 @@ void OpenBath(Pet& pet, Object& page, Object& tubPlace) {
   MoveTo(tubPlace, tubOffset, glide);
   ScaleTo(tubPlace, Vec2{tubScale}, glide);
   pet.animation->Place(Spot::BathTub);
+  pet.hub.screenOpened.Raise(Screen::Bathtub);
   pet.bathStepTaken.Raise(BathStep::Entered);
 }
 

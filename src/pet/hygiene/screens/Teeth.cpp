@@ -98,6 +98,7 @@ void OpenTeeth(Pet& pet, Object& page, const std::vector<Handle<Object>>& closeU
   });
   ShowCloseUp(pet, closeUp, true);
   pet.hub.loader.graphics.Load(Graphics::Teeth);
+  pet.hub.screenOpened.Raise(Screen::WashTeeth);
   pet.teeth->TeethEnter();
 }
 
