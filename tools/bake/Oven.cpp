@@ -1,5 +1,7 @@
 #include "bake/Oven.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -52,7 +54,10 @@ std::vector<std::string> Oven::Bake() {
   std::vector<Job*> due;
   std::vector<std::string> names;
   for (auto& [name, job] : jobs) {
-    if (IsDone(job)) continue;
+    if (IsDone(job) || Fetch(job)) {
+      Keep(job);
+      continue;
+    }
     due.push_back(&job);
     names.push_back(name);
   }
@@ -113,6 +118,33 @@ void Oven::Finish(Job& job) const {
     WriteFile(folder / (job.name + job.endings.at(i)), outputs[i]);
   }
   WriteFile(Stamp(job), job.fingerprint);
+  Keep(job);
+}
+
+// A shelf takes its name only when it is whole. The pantry merely saves time, so its errors are ignored.
+void Oven::Keep(const Job& job) const {
+  std::error_code error;
+  const fs::path shelf = pantry / job.fingerprint;
+  if (pantry.empty() || fs::exists(shelf, error)) return;
+  const fs::path draft = pantry / fmt::format("{}.{}", job.fingerprint, getpid());
+  fs::create_directories(draft, error);
+  for (const std::string& ending : job.endings) {
+    if (!error) fs::copy_file(folder / (job.name + ending), draft / ending, error);
+  }
+  if (!error) fs::rename(draft, shelf, error);
+  fs::remove_all(draft, error);
+}
+
+bool Oven::Fetch(const Job& job) const {
+  std::error_code error;
+  const fs::path shelf = pantry / job.fingerprint;
+  const auto isKept = [&](const std::string& ending) { return fs::exists(shelf / ending, error); };
+  if (pantry.empty() || !std::ranges::all_of(job.endings, isKept)) return false;
+  fs::remove(Stamp(job));
+  for (const std::string& ending : job.endings)
+    WriteFile(folder / (job.name + ending), ReadFile(shelf / ending));
+  WriteFile(Stamp(job), job.fingerprint);
+  return true;
 }
 
 }  // namespace zib::bake

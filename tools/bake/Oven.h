@@ -23,7 +23,9 @@ class Oven {
     std::function<std::vector<std::string>()> finish;
   };
 
-  explicit Oven(std::filesystem::path folder) : folder(std::move(folder)) {}
+  // With a `pantry`, what was baked once is kept there by its fingerprint, for any other build to copy.
+  explicit Oven(std::filesystem::path folder, std::filesystem::path pantry = {})
+      : folder(std::move(folder)), pantry(std::move(pantry)) {}
 
   void Add(Job job);
   // Removes the files that no job makes, and returns the names of the jobs that had to be done. A failed
@@ -36,8 +38,11 @@ class Oven {
   void RemoveStrays() const;
   void Run(const std::vector<Job*>& due) const;
   void Finish(Job& job) const;
+  void Keep(const Job& job) const;
+  bool Fetch(const Job& job) const;
 
   std::filesystem::path folder;
+  std::filesystem::path pantry;
   std::map<std::string, Job> jobs;
 };
 

@@ -7,13 +7,13 @@
 #include "engine/core/Log.h"
 
 int main(int count, char** arguments) {
-  if (count != 4) {
-    zib::Log("usage: zib-bake <sources> <icon package> <output>");
+  if (count != 5) {
+    zib::Log("usage: zib-bake <sources> <icon package> <output> <pantry>");
     return EXIT_FAILURE;
   }
   const std::filesystem::path sources = arguments[1], icons = arguments[2], output = arguments[3];
   try {
-    zib::bake::BakePictures(sources / "art", icons, output / "pictures");
+    zib::bake::BakePictures(sources / "art", icons, output / "pictures", arguments[4]);
     zib::bake::BakeSounds(sources / "sounds", output / "sounds");
   } catch (const std::exception& error) {
     zib::Log("{}", error.what());

@@ -26,8 +26,9 @@ void AddTo(Fingerprint& fingerprint, const Drawing& drawing) {
 
 class PictureBaker {
  public:
-  PictureBaker(const fs::path& art, const fs::path& iconPackage, const fs::path& output)
-      : root(fs::absolute(art).lexically_normal()), icons(iconPackage), oven(output) {
+  PictureBaker(const fs::path& art, const fs::path& iconPackage, const fs::path& output,
+               const fs::path& pantry)
+      : root(fs::absolute(art).lexically_normal()), icons(iconPackage), oven(output, pantry) {
     common.Add(formatVersion, icons.Edition());
   }
 
@@ -77,8 +78,8 @@ class PictureBaker {
 }  // namespace
 
 std::vector<std::string> BakePictures(const fs::path& art, const fs::path& iconPackage,
-                                      const fs::path& output) {
-  return PictureBaker(art, iconPackage, output).Bake();
+                                      const fs::path& output, const fs::path& pantry) {
+  return PictureBaker(art, iconPackage, output, pantry).Bake();
 }
 
 }  // namespace zib::bake
