@@ -19,7 +19,7 @@ PetRig BuildPetRig(Object& parent) {
   rig.skin = std::make_shared<Material>(std::vector<std::string>{"_Skin", "_Outfit", "_Cheek", "_Painting",
                                                                  "_Lip", "_Eye", "_Dirt", "_ShadowHat"});
   for (auto* slot : {&rig.eyes, &rig.shoes, &rig.collar, &rig.dress, &rig.ears, &rig.glasses, &rig.hairs,
-                     &rig.hats, &rig.extra, &rig.upperTeeth, &rig.lowerTeeth}) {
+                     &rig.hairsGloss, &rig.hats, &rig.extra, &rig.upperTeeth, &rig.lowerTeeth}) {
     *slot = std::make_shared<Material>();
   }
 
@@ -33,6 +33,7 @@ PetRig BuildPetRig(Object& parent) {
                {"ears", rig.ears},
                {"glasses", rig.glasses},
                {"hairs", rig.hairs},
+               {"hairsGloss", rig.hairsGloss},
                {"hats", rig.hats},
                {"extra", rig.extra},
                {"upperTeeth", rig.upperTeeth},
@@ -41,7 +42,8 @@ PetRig BuildPetRig(Object& parent) {
 
   rig.fat = *rig.Part("body")->Get<Mesh>();
   rig.fatDress = *rig.Part("dress")->Get<Mesh>();
-  rig.hairMeshes = {*rig.Part("hair")->Get<Mesh>(), *rig.Part("hairBehind")->Get<Mesh>()};
+  rig.hairMeshes = {*rig.Part("hair")->Get<Mesh>(), *rig.Part("hairBehind")->Get<Mesh>(),
+                    *rig.Part("hairGloss")->Get<Mesh>(), *rig.Part("hairBehindGloss")->Get<Mesh>()};
   rig.tuft = rig.Part("tuft");
   rig.earRoots = {rig.Part("earRootLeft"), rig.Part("earRootRight")};
   return rig;

@@ -18,11 +18,11 @@ struct PetRig {
   Handle<Animator> clip;
 
   // All start without textures, and draw nothing until their lowest layer has one.
-  std::shared_ptr<Material> skin, eyes, shoes, collar, dress, ears, glasses, hairs, hats, extra, upperTeeth,
-      lowerTeeth;
+  std::shared_ptr<Material> skin, eyes, shoes, collar, dress, ears, glasses, hairs, hairsGloss, hats, extra,
+      upperTeeth, lowerTeeth;
 
   Handle<Mesh> fat, fatDress;
-  std::array<Handle<Mesh>, 2> hairMeshes;
+  std::array<Handle<Mesh>, 4> hairMeshes;
 
   // What would poke through a hat.
   Handle<Object> tuft;

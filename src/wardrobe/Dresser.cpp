@@ -86,6 +86,7 @@ class Dresser {
     const Piece hair{Category::Hairs, isCostumes ? costume.hairs : look.item[Category::Hairs]};
     const Piece hat = In(Category::Hats);
     Show(*rig.hairs, "_MainTex", hair, "Textures/");
+    Show(*rig.hairsGloss, "_MainTex", hair, "Textures/");
     rig.hairs->color = clothes.HairColor(isCostumes ? costume.hairsColor : look.hairsColor);
     for (const Handle<Mesh>& mesh : rig.hairMeshes)
       mesh->SetShapeWeight(underHatShape, hat ? Mesh::fullWeight : 0);
