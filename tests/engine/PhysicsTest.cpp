@@ -1,4 +1,5 @@
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/RigidBody2D.h"
 #include "support/EngineTest.h"
 
 namespace zib {
@@ -6,11 +7,18 @@ namespace {
 
 class Physics : public EngineTest {
  protected:
+  static constexpr Collider2DDef solid{.size = Vec2{40}, .isTrigger = false};
+
   Physics() { Frame(0); }
 
   Collider2D& Add(Object& parent, std::string name, Vec2 at, const Collider2DDef& def = {.size = Vec2{40}}) {
     return parent.AddChild({.name = std::move(name), .at = at}).Add<Collider2D>(def);
   }
+  RigidBody2D& Drop(Object& parent, std::string name, Vec2 at, const Collider2DDef& def = solid) {
+    return parent.AddChild({.name = std::move(name), .at = at}).Add<RigidBody2D>(def);
+  }
+  // Its top is at 0.
+  void AddFloor(Object& parent) { Add(parent, "floor", {0, -50}, {.size = {2000, 100}, .isTrigger = false}); }
   // Notes "+other", "=other" and "-other".
   Collider2D& Watch(Collider2D& collider) {
     collider.entered.Connect([this](const Contact2D& contact) { Note("+" + contact.name); });
@@ -121,6 +129,121 @@ TEST_F(Physics, AHandlerMayHideOrDestroyEitherSideAndOnlyTheLivingHearOfIt) {
   Watch(Add(Root(), "late", {0, 0}));
   Add(Root(), "later", {0, 0});
   EXPECT_EQ(Step(), "+later");
+}
+
+TEST_F(Physics, ASolidBodyLandsOrReboundsAndATriggerFallsThrough) {
+  AddFloor(Root());
+  RigidBody2D& box = Drop(Root(), "box", {0, 200});
+  RigidBody2D& ball = Drop(Root(), "ball", {200, 200},
+                           {.size = Vec2{40}, .isRound = true, .isTrigger = false, .bounce = 0.8f});
+  RigidBody2D& ghost = Drop(Root(), "ghost", {400, 200});
+  ghost.isTrigger = true;
+  box.entered.Connect([this](const Contact2D& contact) { Note(contact.name); });
+  ghost.exited.Connect(Noting("through"));
+  Wait(1);
+  EXPECT_EQ(Noted(), "floor through");
+  EXPECT_NEAR(box.Bounds().min.y, 0, 2);
+  EXPECT_GT(ball.GetObject().position.y, 100);
+
+  // Put back and made solid, it lands on the box, and both fall when the floor is taken away.
+  ghost.GetObject().position = {0, 100};
+  ghost.Stop();
+  ghost.isTrigger = false;
+  Wait(3);
+  EXPECT_EQ(Noted(), "ghost");
+  EXPECT_NEAR(ghost.Bounds().min.y, 40, 4);
+  Root().Find("floor")->position.x = 5000;
+  Wait(1);
+  EXPECT_LT(ghost.GetObject().position.y, -300);
+}
+
+TEST_F(Physics, MassGravityScaleAndTheSwitchesTakeEffectAtTheNextStep) {
+  RigidBody2D& body = Drop(Root(), "body", {0, 0});
+  body.isKinematic = true;
+  body.velocity = {100, 0};
+  Wait(1);
+  EXPECT_EQ(body.GetObject().position, Vec2{0});
+
+  body.isKinematic = false;
+  body.mass = 2;
+  body.gravityScale = 0.5f;
+  body.angularDrag = 0;
+  body.angularVelocity = 90;
+  body.AddImpulse({200, 0});
+  Wait(1);
+  EXPECT_NEAR(body.velocity.y, -490, 11);
+  EXPECT_NEAR(body.GetObject().position.x, 100, 5);
+  EXPECT_NEAR(body.GetObject().rotation, 90, 4);
+
+  body.isRotationFrozen = true;
+  body.gravityScale = 0;
+  body.velocity = {100, 0};
+  RigidBody2D& light = Drop(Root(), "light", body.GetObject().position + Vec2{60, 10});
+  light.gravityScale = 0;
+  Wait(0.5f);
+  EXPECT_NEAR(body.GetObject().rotation, 90, 4);
+  EXPECT_NEAR(2 * body.velocity.x + light.velocity.x, 200, 1);
+  EXPECT_GT(light.velocity.x, 50);
+}
+
+TEST_F(Physics, ABodyMovesEvenlyAtFortyFramesASecondEvenWhileTheGameTurnsIt) {
+  RigidBody2D& body = Drop(Root(), "body", {0, 0});
+  body.gravityScale = 0;
+  body.velocity = {400, 0};
+  Wait(0.2f);
+  for (int i = 0; i < 20; ++i) {
+    const float before = body.GetObject().position.x;
+    body.GetObject().rotation += 3;
+    Frame();
+    EXPECT_NEAR(body.GetObject().position.x - before, 10, 0.01f);
+  }
+}
+
+TEST_F(Physics, APileComesOutTheSameWhateverTheFrameRateAndTheCamera) {
+  engine.AddScene("Pile", [](Scene&) {});
+  const auto pile = [this](float frameLength, float cameraSpeed) {
+    // This goes with the scene.
+    GetScene().Shared<Physics2D>().gravity = {1, 1};
+    engine.LoadScene("Pile");
+    Frame(0);
+    Object& world = Root().AddChild();
+    GetScene().Shared<Physics2D>().SetSpace(world, 50);
+    AddFloor(world);
+    std::vector<RigidBody2D*> boxes;
+    for (float i = 0; i < 8; ++i) boxes.push_back(&Drop(world, "box", {i * 9, 30 + i * 60}));
+    std::vector<Vec2> velocities;
+    GetScene().fixedUpdated.Connect(world, [&] { velocities.push_back(boxes.back()->velocity); });
+    while (velocities.size() < 150) {
+      world.position.y += cameraSpeed;
+      world.scale *= 1 + cameraSpeed / 1000;
+      Frame(frameLength);
+    }
+    world.Destroy();
+    velocities.resize(150);
+    return velocities;
+  };
+  const auto velocities = pile(frame, 0);
+  EXPECT_NEAR(velocities.front().y, -9.81f * 50 * Scene::fixedStep, 0.01f);
+  EXPECT_EQ(pile(1 / 60.f, 7), velocities);
+}
+
+TEST_F(Physics, CastsListWhatWasJustPlacedNearestFirst) {
+  Physics2D& physics = GetScene().Shared<Physics2D>();
+  Add(Root(), "far", {300, 0}, solid);
+  Object& near = Add(Root(), "near", {0, 500}, {.size = Vec2{40}, .isRound = true}).GetObject();
+  Add(Root(), "around", {0, 0});
+  Add(Root(), "unseen", {50, 0}, {.size = Vec2{40}, .isSeenByCasts = false});
+  Step();
+  near.position = {100, 0};
+  const auto names = [this](const std::vector<Hit2D>& hits) {
+    for (const Hit2D& hit : hits) Note(hit.collider->GetObject().name);
+    return Noted();
+  };
+  EXPECT_EQ(names(physics.LineCastAll({0, 0}, {400, 0})), "around near far");
+  EXPECT_EQ(names(physics.RayCastAll({400, 0}, {-5, 0}, 290)), "far near");
+  EXPECT_EQ(names(physics.RayCastAll({110, 0}, {0, 0}, 1000)), "near");
+  EXPECT_EQ(physics.RayCast({100, 100}, {0, -1}, 81).Get(), near.Get<Collider2D>());
+  EXPECT_FALSE(physics.RayCast({100, 100}, {0, -1}, 79));
 }
 
 }  // namespace

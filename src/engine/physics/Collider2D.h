@@ -1,4 +1,4 @@
-// A box or a disc that follows its object and tells when it touches another. It stops nothing.
+// A box or a disc that follows its object and tells when it touches another.
 #pragma once
 
 #include "engine/core/Signal.h"
@@ -16,6 +16,12 @@ struct Collider2DDef {
   bool isRound = false;
   // Also touches what lay on the straight way from one step to the next, as a thing in a fast hand should.
   bool isSwept = false;
+  // A trigger touches every other collider and stops none. A solid one meets a solid rigid body.
+  bool isTrigger = true;
+  bool isSeenByCasts = true;
+  float friction = 0.4f;
+  // The share of its speed that a body keeps when it rebounds; the greater of the two counts.
+  float bounce = 0;
 };
 
 struct Contact2D {
@@ -26,12 +32,15 @@ struct Contact2D {
 
 class Collider2D : public Component {
  public:
-  explicit Collider2D(const Collider2DDef& def) : def(def) {}
+  explicit Collider2D(const Collider2DDef& def) : def(def), isTrigger(def.isTrigger) {}
 
   // As it lies now, without waiting for a step.
   bool Contains(Vec2 world) const;
+  // The upright box around it, in the physics space.
+  Rect Bounds() const;
 
   const Collider2DDef def;
+  bool isTrigger;
 
   // Raised after the step, while this collider is live. A handler may hide or destroy anything.
   Signal<const Contact2D&> entered;
