@@ -72,6 +72,9 @@ refuses "--save needs a value" "$zib" --save
 # With a graphics card, the game could draw on the console instead.
 [[ -e /dev/dri ]] || refuses "cannot reach a display" env -u DISPLAY "$zib" --save "$work/blind"
 
+play "$work/save" 'relaunch 0 {"IsCoppa":1,"Tuto":0,"IsPromo":1}' >/dev/null || fail "zib-playtest"
+rm "$work/save/backup.db"
+cp -r "$work/save" "$work/scout"
 controls=$(play "$work/scout" controls 'tap top.options' 'wait 1' controls) || fail "zib-playtest"
 read -ra gear < <(place top.options "$controls")
 read -ra switch < <(place options.sound "$controls")

@@ -12,7 +12,7 @@ using testing::HasSubstr;
 using testing::Not;
 
 TEST(Launch, ANewPlayerGetsTheStartingState) {
-  Game game({}, {.now = "2026-01-31T07:40:00"});
+  Game game = Game::NewPlayer({.now = "2026-01-31T07:40:00"});
   const SavedValues expected{{"FirstLaunch", 1},
                              {"Version", 1.8f},
                              {"LevelProgress", 2},

@@ -42,7 +42,7 @@ TEST(Currency, APriceIsPaidOnlyWhenItIsCoveredAndTheNextHomeSceneRereadsTheKeys)
 }
 
 TEST(OneTimePanels, EachShowsOnceWhenItIsDueAndNotDuringTheTutorial) {
-  Game game({{"Version", 1.7f}});
+  Game game({{"Version", 1.7f}, {"Tuto", 1}, {"IsPromo", 0}});
   EXPECT_FALSE(game.Shows("new") || game.Shows("promo"));
   game.Relaunch(0, {{"Tuto", 0}, {"New", 0}}).Wait(1);
   EXPECT_EQ(game.Float("Version"), 1.8f);
@@ -57,7 +57,7 @@ TEST(OneTimePanels, EachShowsOnceWhenItIsDueAndNotDuringTheTutorial) {
 
 TEST(OneTimePanels, AReturnLooksAgainOnlyAfterMoreThanAQuarterOfAnHourWithNoLevelUpWaiting) {
   Game game;
-  game.Prefs().SetInt("Tuto", 0);
+  game.Prefs().SetInt("IsPromo", 0);
   EXPECT_FALSE(game.Background(900).Shows("promo"));
   game.GetApp().GetShell().isWaitingLevelUp = true;
   EXPECT_FALSE(game.Background(901).Shows("promo"));

@@ -8,12 +8,14 @@
 
 namespace zib {
 
-// A new player's first launch; with `keys`, the next launch after they were written into that save.
 class Game : private TempDir, public Playtest {
  public:
+  // In the living room: a player past the first run, with `keys` written into the starting state.
   explicit Game(const Keys& keys = {}, PlaytestDef def = {}) : Playtest(On(Path(), std::move(def))) {
-    if (!keys.empty()) Relaunch(0, keys);
+    Relaunch(0, PastFirstRun(keys));
   }
+  // The very first launch, on an empty save.
+  static Game NewPlayer(PlaytestDef def = {}) { return {std::move(def), std::nullopt}; }
   ~Game() {
     if (!allowsMissing) {
       EXPECT_THAT(GetEngine().resources.Missing(), testing::IsEmpty());
@@ -34,6 +36,8 @@ class Game : private TempDir, public Playtest {
   bool allowsMissing = false;
 
  private:
+  Game(PlaytestDef def, std::nullopt_t /*keys*/) : Playtest(On(Path(), std::move(def))) {}
+
   static PlaytestDef On(const std::filesystem::path& save, PlaytestDef def) {
     def.save = save;
     def.drawsFirstFrame = false;

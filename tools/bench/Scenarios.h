@@ -7,7 +7,7 @@ namespace zib {
 
 struct Scenario {
   std::string_view name;
-  // Written into the save before the launch that is measured.
+  // Written into the save of a player past the first run, before the launch that is measured.
   Playtest::Keys keys;
   std::function<void(Playtest&)> reach = [](Playtest&) {};
   double seconds = 5;

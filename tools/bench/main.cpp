@@ -91,7 +91,7 @@ Figures Measure(const Scenario& scenario, glm::ivec2 size) {
   if (!std::filesystem::create_directory(def.save))
     throw FatalError(fmt::format("{} is in the way", def.save.string()));
   RunApart([&] {
-    Playtest(def).Relaunch(0, scenario.keys);
+    Playtest(def).Relaunch(0, PastFirstRun(scenario.keys));
     return Figures{};
   });
   const Figures figures = RunApart([&] {

@@ -284,6 +284,14 @@ int Playtest::ObjectCount() {
   return count;
 }
 
+Playtest::Keys PastFirstRun(Playtest::Keys keys) {
+  keys.emplace("Tuto", 0);
+  for (const char* key :
+       {"IsCoppa", "IsPromo", "NotifsAsk", "TutoGame", "TutoShop", "TutoCity", "TutoCityMenu"})
+    keys.emplace(key, 1);
+  return keys;
+}
+
 double MsSince(steady_clock::time_point start) {
   return duration<double, std::milli>(steady_clock::now() - start).count();
 }

@@ -126,6 +126,9 @@ class Playtest {
   Vec2 finger{0};
 };
 
+// Adds, where `keys` are silent, those of a child who has been through the tutorial and seen every hint.
+Playtest::Keys PastFirstRun(Playtest::Keys keys = {});
+
 double MsSince(std::chrono::steady_clock::time_point start);
 // The value below which that share of the samples lies.
 double Percentile(std::vector<double> samples, double share);
