@@ -1,7 +1,6 @@
 #include "app/App.h"
 
 #include "app/CheckAssets.h"
-#include "app/HomeScene.h"
 #include "platform/LocalStoreReview.h"
 #include "shell/Controller.h"
 #include "shell/LoadAsync.h"
@@ -34,7 +33,7 @@ App::App(const EngineDef& def, const Platform& platform)
     engine.LastingScene().Root().Add<Controller>(shell);
     scene.Root().Add<LoadAsync>();
   });
-  engine.AddScene(std::string(homeScene), [this](Scene& scene) { BuildHomeScene(scene, shell, petState); });
+  engine.AddScene(std::string(homeScene), [this](Scene& scene) { BuildHomeScene(scene, shell, home); });
   engine.LoadScene(bootScene);
   try {
     engine.EndFrame();

@@ -1,8 +1,8 @@
 // One run of the game, from launch to close. It owns everything that lasts that long.
 #pragma once
 
+#include "app/HomeScene.h"
 #include "engine/Engine.h"
-#include "pet/PetState.h"
 #include "platform/InterludeVideos.h"
 #include "shell/Shell.h"
 
@@ -29,7 +29,7 @@ class App {
 
   Engine& GetEngine() { return engine; }
   Shell& GetShell() { return shell; }
-  PetState& GetPetState() { return petState; }
+  PetState& GetPetState() { return home.pet; }
   InterludeVideos& GetVideos() { return videos; }
 
  private:
@@ -52,7 +52,7 @@ class App {
   Engine engine;
   InterludeVideos& videos;
   Shell shell;
-  PetState petState;
+  HomeState home;
   bool isPaused = false;
   bool hasComeUp = false;
 };

@@ -1,19 +1,20 @@
 #include "app/HomeScene.h"
 
-#include "home/RoomSets.h"
-#include "pet/RoomNavigator.h"
+#include "home/Home.h"
 #include "rewards/Trophy.h"
 #include "rewards/screens/NoVideoPanel.h"
 #include "rewards/screens/RateMenu.h"
 #include "shell/Controller.h"
-#include "wardrobe/Dresser.h"
 
 namespace zib {
 namespace {
 
-void ConnectRooms(Pet& pet, RoomSets& sets) {
-  pet.rooms->roomLeft.Connect(sets, [&sets](Room room) { sets.Destroy(room); });
-  pet.rooms->roomEntered.Connect(sets, [&sets](Room room) { sets.Create(room); });
+void ConnectFreeItems(Wardrobe& wardrobe, IDManager& rewards) {
+  wardrobe.freeItemWanted.Connect(rewards,
+                                  [&rewards](std::string_view name) { rewards.VideoRewardCustom(name); });
+  for (const Handle<Catalogue>& catalogue : wardrobe.catalogues)
+    rewards.itemPurchased[catalogue->def.customName].Connect(*catalogue,
+                                                             [catalogue] { catalogue->ItemPurchased(); });
 }
 
 void ConnectRewards(Pet& pet, IDManager& rewards) {
@@ -40,18 +41,18 @@ void AddServices(Scene& scene, Pet& pet) {
 
 }  // namespace
 
-void BuildHomeScene(Scene& scene, Shell& shell, PetState& petState) {
+void BuildHomeScene(Scene& scene, Shell& shell, HomeState& state) {
   Resources& resources = scene.GetEngine().resources;
   Hub& hub = BuildHub(scene, shell);
-  RoomSets& sets = scene.Root().Add<RoomSets>(hub, resources.Read("data/rooms"));
-  Pet& pet = BuildPet(hub, petState);
-  const Clothes clothes(resources);
-  Dress(pet.rig, Look::Load(shell.prefs, clothes), clothes);
-  ConnectRooms(pet, sets);
+  Pet& pet = BuildPet(hub, state.pet);
+  Wardrobe& wardrobe = BuildWardrobe(pet, state.wardrobe);
+  BuildHome(wardrobe);
   AddServices(scene, pet);
   // Last, so that its panel opens over any that asks for a video.
-  ConnectRewards(pet, scene.Root().Add<IDManager>(pet, resources.Read("data/rewards"),
-                                                  BuildNoVideoPanel(*hub.screen.panels)));
+  IDManager& rewards =
+      scene.Root().Add<IDManager>(pet, resources.Read("data/rewards"), BuildNoVideoPanel(*hub.screen.panels));
+  ConnectRewards(pet, rewards);
+  ConnectFreeItems(wardrobe, rewards);
 
   // A player who has not said otherwise is treated as a child.
   constexpr int notAChild = 2;

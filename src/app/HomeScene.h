@@ -2,11 +2,16 @@
 #pragma once
 
 #include "engine/scene/Scene.h"
-#include "pet/PetState.h"
-#include "shell/Shell.h"
+#include "wardrobe/Wardrobe.h"
 
 namespace zib {
 
-void BuildHomeScene(Scene& scene, Shell& shell, PetState& petState);
+// What its subsystems remember for the whole run.
+struct HomeState {
+  PetState pet;
+  WardrobeState wardrobe;
+};
+
+void BuildHomeScene(Scene& scene, Shell& shell, HomeState& state);
 
 }  // namespace zib

@@ -1,52 +1,88 @@
 #include "home/RoomSets.h"
 
-#include <fmt/core.h>
+#include "engine/Engine.h"
+#include "engine/animation/Tween.h"
+#include "pet/AnimationManager.h"
+#include "pet/RoomNavigator.h"
+#include "wardrobe/Custom.h"
+#include "wardrobe/NotifsManager.h"
 
 namespace zib {
 namespace {
 
-constexpr int startingItem = 1;
+// On the shortest screen, what it takes for the floor to be seen over the item card.
+constexpr float decoLift = 140;
 
 }  // namespace
 
-RoomSets::RoomSets(Hub& hub, const Data& rooms) : shell(hub.shell), themes(rooms["themes"].Int(1)) {
-  const auto defs = rooms["rooms"].Items(allRooms.size());
+RoomSets::RoomSets(Wardrobe& wardrobe, Object& rules, const Data& rooms)
+    : wardrobe(wardrobe), pet(wardrobe.pet) {
+  Scene& scene = rules.GetScene();
+  const auto defs = rooms.Items(allRooms.size());
   for (const Room room : allRooms) {
     const Data& def = defs[static_cast<std::size_t>(room)];
     def.AllowOnly({"name", "behindPet", "beforePet"});
-    Set& set = sets[room] = {.name = def["name"].String()};
-    const auto addAnchors = [&](std::string_view layer, Object& parent) {
+    const auto addElements = [&](std::string_view layer, Object& parent) {
       for (const Data& element : def.Items(layer)) {
-        set.elements.push_back({element.String(), parent.AddChild({.name = element.String()})});
+        DecorElementDef place{.room = def["name"].String(), .element = element.String()};
+        const bool isSky = place.Name() == "LivingSky";
+        if (isSky) place.browseSound = "Ui/sky";
+        sets[room].emplace_back(rules.Add<DecorElement>(
+            wardrobe, place, scene.Keep<ItemList>(scene.GetEngine().resources, place.Name()),
+            parent.AddChild({.name = place.element})));
+        if (isSky) wardrobe.notifs->livingSky = *sets[room].back();
       }
     };
-    addAnchors("behindPet", *hub.screen.roomBG[room]);
-    addAnchors("beforePet", *hub.screen.roomMenu[room]);
+    addElements("behindPet", *pet.hub.screen.roomBG[room]);
+    addElements("beforePet", *pet.hub.screen.roomFG[room]);
   }
+}
+
+void RoomSets::OnCreate() {
+  pet.rooms->furnitureWanted.Connect(*this,
+                                     [this](Room room, bool on) { on ? Create(room) : Destroy(room); });
+  wardrobe.custom->purchasePressed.Connect(*this, [this] { pet.state.modes.isDeco = true; });
 }
 
 void RoomSets::OnStart() {
-  if (!shell.isTutoEnable) Create(Room::Living);
-}
-
-std::string RoomSets::EquippedTemplate(Room room, std::string_view element) const {
-  const std::string& name = sets[room].name;
-  const int equipped = shell.prefs.Int(fmt::format("{}_Custom_{}Init", name, element));
-  const int item = equipped >= startingItem && equipped <= themes ? equipped : startingItem;
-  return fmt::format("Custom/{0}/{1}/{1}_{2}", name, element, item);
+  if (!pet.shell.isTutoEnable) Create(Room::Living);
 }
 
 void RoomSets::Create(Room room) {
-  if (std::exchange(shell.isRoomCreated[room], true)) return;
-  for (const Element& element : sets[room].elements) {
-    GetScene().Instantiate(EquippedTemplate(room, element.name), *element.parent);
-  }
+  if (std::exchange(pet.shell.isRoomCreated[room], true)) return;
+  for (const Handle<DecorElement>& element : sets[room]) element->Create();
 }
 
 void RoomSets::Destroy(Room room) {
-  if (!std::exchange(shell.isRoomCreated[room], false)) return;
-  for (const Element& element : sets[room].elements) element.parent->DestroyChildren();
-  GetEngine().resources.UnloadUnused();
+  if (!std::exchange(pet.shell.isRoomCreated[room], false)) return;
+  for (const Handle<DecorElement>& element : sets[room]) element->Destroy();
+}
+
+void RoomSets::DecoOpen() {
+  pet.rooms->OpenPage(*decoPages[pet.rooms->Current()], [this] { InitDeco(); });
+  pet.hub.screenOpened.Raise(Screen::CustomHouse);
+  // The pet would hide the bed and its pillow.
+  if (pet.rooms->Current() == Room::Bedroom) pet.rig.character->Hide();
+  LiftRoom(std::max(decoLift - GetEngine().display.Slack(), 0.f));
+}
+
+void RoomSets::DecoLivingOpen(int sky) {
+  pet.rooms->Open(Room::Living);
+  DecoOpen();
+  wardrobe.custom->Select(*wardrobe.notifs->livingSky, sky);
+}
+
+void RoomSets::InitDeco() {
+  wardrobe.custom->CustomExit();
+  LiftRoom(0);
+  pet.animation->PurchaseRoom();
+}
+
+void RoomSets::LiftRoom(float height) {
+  HomeScreen& screen = pet.hub.screen;
+  const Room room = pet.rooms->Current();
+  for (const Handle<Object>& layer : {screen.roomBG[room], screen.stage, screen.roomFG[room]})
+    MoveTo(*layer, {0, height}, {.duration = AnimationManager::moveTime, .ease = Ease::OutCubic});
 }
 
 }  // namespace zib

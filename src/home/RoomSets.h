@@ -1,36 +1,39 @@
 // Builds and tears down each room's five decoration elements, which exist only while the room is shown.
 #pragma once
 
-#include "shell/Hub.h"
+#include "home/DecorElement.h"
 
 namespace zib {
 
 class RoomSets : public Component {
  public:
-  // Adds every element's anchor to the home screen.
-  RoomSets(Hub& hub, const Data& rooms);
+  // Adds every element to `rules`, and its anchor to the home screen.
+  RoomSets(Wardrobe& wardrobe, Object& rules, const Data& rooms);
 
   void Create(Room room);
   void Destroy(Room room);
 
-  // The template of the element's equipped item, such as "Custom/Bathroom/Sink/Sink_1" for "Sink".
-  std::string EquippedTemplate(Room room, std::string_view element) const;
+  // From the back of the room to the front.
+  const std::vector<Handle<DecorElement>>& Elements(Room room) const { return sets[room]; }
+
+  // Opens the decoration of the room on screen, with no element chosen.
+  void DecoOpen();
+  // Goes to the living room and opens its decoration at that sky.
+  void DecoLivingOpen(int sky);
+
+  // Set by the screens' set-up.
+  PerRoom<Handle<Object>> decoPages;
 
  private:
-  struct Element {
-    std::string name;
-    Handle<Object> parent;
-  };
-  struct Set {
-    std::string name;
-    std::vector<Element> elements;
-  };
-
+  void OnCreate() override;
   void OnStart() override;
 
-  Shell& shell;
-  int themes;
-  PerRoom<Set> sets;
+  void InitDeco();
+  void LiftRoom(float height);
+
+  Wardrobe& wardrobe;
+  Pet& pet;
+  PerRoom<std::vector<Handle<DecorElement>>> sets;
 };
 
 }  // namespace zib

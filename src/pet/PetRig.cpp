@@ -45,7 +45,7 @@ PetRig BuildPetRig(Object& parent) {
   rig.hairMeshes = {*rig.Part("hair")->Get<Mesh>(), *rig.Part("hairBehind")->Get<Mesh>(),
                     *rig.Part("hairGloss")->Get<Mesh>(), *rig.Part("hairBehindGloss")->Get<Mesh>()};
   rig.tuft = rig.Part("tuft");
-  rig.earRoots = {rig.Part("earRootLeft"), rig.Part("earRootRight")};
+  rig.earsAndMane = {rig.Part("earRootLeft"), rig.Part("earRootRight"), rig.Part("mane")};
   return rig;
 }
 

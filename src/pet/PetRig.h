@@ -24,9 +24,9 @@ struct PetRig {
   Handle<Mesh> fat, fatDress;
   std::array<Handle<Mesh>, 4> hairMeshes;
 
-  // What would poke through a hat.
+  // What would poke through a hat, and through a hood.
   Handle<Object> tuft;
-  std::array<Handle<Object>, 2> earRoots;
+  std::array<Handle<Object>, 3> earsAndMane;
 };
 
 PetRig BuildPetRig(Object& parent);

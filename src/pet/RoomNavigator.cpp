@@ -10,10 +10,12 @@ void RoomNavigator::Open(Room next) {
   if (next != room) {
     ShowControls(false);
     screen.roomBG[room]->Hide();
-    roomLeft.Raise(std::exchange(room, next));
+    SetRoomBuilt(false);
+    room = next;
     pet.hub.loader.FadeInScreen();
   }
   screen.roomBG[room]->Show();
+  SetRoomBuilt(true);
   roomEntered.Raise(room);
   ShowControls(true);
 }
@@ -29,6 +31,7 @@ void RoomNavigator::OpenPage(Object& newPage, std::function<void()> onClose) {
   page = newPage;
   onPageClose = std::move(onClose);
   page->Show();
+  pageOpened.Raise();
 }
 
 void RoomNavigator::ClosePage() {
@@ -38,8 +41,13 @@ void RoomNavigator::ClosePage() {
   ShowControls(true);
 }
 
+void RoomNavigator::SetRoomSeen(bool on) {
+  screen.roomBG[room]->alpha = screen.stage->alpha = screen.roomFG[room]->alpha = on ? 1 : 0;
+}
+
 void RoomNavigator::ShowControls(bool on) {
   screen.roomMenu[room]->SetActive(on);
+  screen.roomButtons->SetActive(on);
   screen.roomBar->SetActive(on);
   if (!on) return;
   ShowPet();

@@ -19,11 +19,14 @@ class RoomNavigator : public Component {
   // Goes back to the room; does nothing when no page is open.
   void ClosePage();
   // Under a page that covers the whole screen, drawing the room and the pet would be wasted.
-  void SetRoomSeen(bool on) { screen.stage->alpha = screen.roomBG[room]->alpha = on ? 1 : 0; }
+  void SetRoomSeen(bool on);
+  // A page with a backdrop of its own has the room's furniture taken away.
+  void SetRoomBuilt(bool on) { furnitureWanted.Raise(room, on); }
   bool IsPageOpen() const { return static_cast<bool>(page); }
 
-  Signal<Room> roomLeft;
+  Signal<Room, bool> furnitureWanted;
   Signal<Room> roomEntered;
+  Signal<> pageOpened;
   // The room's controls are on screen: it was entered, or a page over it was closed.
   Signal<Room> roomShown;
 

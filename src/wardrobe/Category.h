@@ -1,7 +1,6 @@
 // The thirteen kinds of thing that the pet can wear.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -49,6 +48,6 @@ inline std::string_view WordOf(Category category) {
 inline bool CanBeEmpty(Category category) {
   return category != Category::Skins && category != Category::Eyes;
 }
-inline bool IsCostumeSlot(Category category) { return std::ranges::count(costumeSlots, category) > 0; }
+inline bool HasBadge(Category category) { return category != Category::Cheeks && category != Category::Lips; }
 
 }  // namespace zib

@@ -91,7 +91,7 @@ class Dresser {
     for (const Handle<Mesh>& mesh : rig.hairMeshes)
       mesh->SetShapeWeight(underHatShape, hat ? Mesh::fullWeight : 0);
     rig.tuft->SetActive(!hair && !hat);
-    for (const Handle<Object>& ear : rig.earRoots) ear->SetActive(!ItemOf(hat).hidesEars);
+    for (const Handle<Object>& part : rig.earsAndMane) part->SetActive(!ItemOf(hat).hidesEars);
   }
 
   const PetRig& rig;

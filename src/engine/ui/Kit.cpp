@@ -56,6 +56,12 @@ TextStyle TextOn(Tone tone, float size) {
   return {.size = size, .color = palette::white, .shadow = palette::Edge(tone)};
 }
 
+void SetTextTone(Label& label, Tone tone) {
+  const TextStyle style = TextOn(tone, 0);
+  label.SetColor(style.color);
+  label.SetShadow(style.shadow);
+}
+
 std::string Localized(const Object& anyObject, std::string_view key) {
   return anyObject.GetScene().GetEngine().localization.Text(key);
 }

@@ -23,6 +23,7 @@ Color Edge(Tone tone);
 
 // Text as it is written on a thing of that tone.
 TextStyle TextOn(Tone tone, float size);
+void SetTextTone(Label& label, Tone tone);
 // The text for `key` in the player's language.
 std::string Localized(const Object& anyObject, std::string_view key);
 std::string KitPicture(std::string_view name);

@@ -28,6 +28,7 @@ class Label : public Component {
   const std::string& Text() const { return text; }
   Vec2 Box() const { return box; }
   void SetColor(Color color) { style.color = color; }
+  void SetShadow(std::optional<Color> shadow) { style.shadow = shadow; }
 
  private:
   void OnLateUpdate() override { LayOut(); }

@@ -26,6 +26,7 @@ void Market::Open() {
   loader.graphics.Load(Graphics::Food);
   loader.FadeInScreen();
   pet.rooms->SetRoomSeen(false);
+  pet.rooms->SetRoomBuilt(false);
   Init();
 }
 
@@ -47,6 +48,7 @@ void Market::OpenAt(int stall) {
 
 void Market::MarketExit() {
   pet.rooms->SetRoomSeen(true);
+  pet.rooms->SetRoomBuilt(true);
   loader.graphics.Destroy(Graphics::Food);
   if (!pet.state.needs.isSleeping) pet.level->BarLevel(std::exchange(state.isLevelUp, 0));
 }

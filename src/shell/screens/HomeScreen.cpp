@@ -9,6 +9,7 @@ void BuildTopBar(HomeScreen& screen) {
 
   screen.levelButton = AddButton(bar, {.name = "top.level", .at = {-232, 0}, .size = {228, 88}, .tone = {}});
   Object& level = screen.levelButton->Face();
+  AddPill(level, {26, 0}, {176, 42}, palette::white.WithAlpha(0.7f));
   screen.levelBar = AddProgressBar(
       level,
       {.at = {26, 0}, .size = {168, 34}, .color = {0, 0.95f, 1}, .track = palette::ink.WithAlpha(0.4f)});
@@ -34,8 +35,11 @@ HomeScreen BuildHomeScreen(Scene& scene) {
   screen.stage = root.AddChild();
 
   screen.menus = root.AddChild();
-  for (const Room room : allRooms)
+  for (const Room room : allRooms) {
+    screen.roomFG[room] = screen.menus->AddChild();
     screen.roomMenu[room] = screen.menus->AddChild({.hidden = room != Room::Living});
+  }
+  screen.roomButtons = screen.menus->AddChild();
   screen.roomBar = screen.menus->AddChild({.anchor = Anchor::Bottom});
   screen.pages = screen.menus->AddChild();
   screen.topBar = screen.menus->AddChild({.at = {0, 586}, .anchor = Anchor::Top});

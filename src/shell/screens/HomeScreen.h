@@ -12,10 +12,13 @@ struct HomeScreen {
   Handle<Object> levelUpBG;
   Handle<Object> stage;
 
-  // Holds the next four, and is hidden during a ceremony.
+  // Holds the next six, and is hidden during a ceremony.
   Handle<Object> menus;
   // Each room's furniture before the pet, and its controls.
+  PerRoom<Handle<Object>> roomFG;
   PerRoom<Handle<Object>> roomMenu;
+  // The controls that all rooms share.
+  Handle<Object> roomButtons;
   Handle<Object> roomBar;
   // Screens that are opened from a room and have a back button.
   Handle<Object> pages;

@@ -73,10 +73,10 @@ FoodWidgets BuildCarousel(Pet& pet, Object& menu) {
 
 // It beckons while there is nothing to eat.
 ClipPlayer& BuildWayToMarket(Pet& pet, Object& menu) {
-  Object& holder = menu.AddChild({.at = {-280, 448}, .anchor = Anchor::Top}).AddChild();
+  Object& holder = menu.AddChild({.at = {-286, 320}, .anchor = Anchor::Top}).AddChild();
   Button& button = AddButton(
-      holder, {.name = "kitchen.market", .size = Vec2{124}, .onClick = [&pet] { pet.market->Open(); }});
-  AddImage(button.Face(), {.picture = marketIcon, .at = {0, 6}});
+      holder, {.name = "kitchen.market", .size = Vec2{112}, .onClick = [&pet] { pet.market->Open(); }});
+  AddImage(button.Face(), {.picture = marketIcon, .at = {0, 6}, .size = Vec2{88}});
   return holder.Add<ClipPlayer>("Market", "Beckon");
 }
 

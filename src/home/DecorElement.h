@@ -1,0 +1,40 @@
+// One of a room's five pieces, such as its wall or its bed: a catalogue whose item stands under an anchor.
+#pragma once
+
+#include "wardrobe/Catalogue.h"
+
+namespace zib {
+
+struct DecorElementDef {
+  std::string room;
+  std::string element;
+  std::string browseSound;
+
+  std::string Name() const { return room + element; }
+  std::string Template(int index) const;
+  // A stored index outside the catalogue reads as the starting item.
+  int Equipped(const Preferences& prefs, const ItemList& items) const;
+  std::string EquippedKey() const { return room + "_Custom_" + element + "Init"; }
+};
+
+class DecorElement : public Catalogue {
+ public:
+  DecorElement(Wardrobe& wardrobe, DecorElementDef place, const ItemList& items, Object& parent);
+
+  // Places the equipped item, unless one is shown.
+  void Create();
+  void Destroy();
+
+  const DecorElementDef place;
+
+ private:
+  int ItemInit() const override { return place.Equipped(prefs, items); }
+  void Preview(int index) override;
+  void EndPreview() override { Preview(ItemInit()); }
+  void PutInPlace(int index) override { prefs.SetInt(place.EquippedKey(), index); }
+
+  Handle<Object> parent;
+  Handle<Object> itemObject;
+};
+
+}  // namespace zib
