@@ -41,6 +41,17 @@ std::vector<Scenario> Scenarios() {
            [](Playtest& game) {
              game.Relaunch(0, {{"Level", 18}}).Wait(2).Tap("top.level");
            }},
+      {.name = "wardrobe",
+       .keys = {{"Character_Grow", 9}},
+       .reach =
+           [](Playtest& game) {
+             game.Wait(2).Tap("room.shop").Wait(1).Tap("shop.dressing").Wait(1).Tap("dressing.Costumes");
+           }},
+      {.name = "make-up",
+       .keys = {{"Character_Custom_HatsInit", 1}, {"Character_Custom_HairsInit", 8}},
+       .reach = [](Playtest& game) { game.Wait(2).Tap("room.shop").Wait(1).Tap("shop.makeUp"); }},
+      {.name = "decoration",
+       .reach = [](Playtest& game) { game.Wait(2).Tap("room.shop").Wait(1).Tap("shop.deco"); }},
       {.name = "kitchen",
        .reach =
            [](Playtest& game) { game.Wait(2).Tap("room.kitchen").Wait(1).Drag("food.item", "pet.mouth"); }},

@@ -15,6 +15,7 @@ class Mesh : public Component {
 
   Mesh(const Data& def, std::shared_ptr<Material> material);
 
+  const Material& GetMaterial() const { return *material; }
   int ShapeCount() const { return static_cast<int>(shapes.size()); }
   void SetShapeWeight(int shape, float weight) { shapes.at(shape).weight = weight; }
   float ShapeWeight(int shape) const { return shapes.at(shape).weight; }
