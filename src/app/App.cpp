@@ -1,6 +1,8 @@
 #include "app/App.h"
 
 #include "app/CheckAssets.h"
+#include "minigames/GameList.h"
+#include "minigames/frame/screens/GameScene.h"
 #include "platform/LocalStoreReview.h"
 #include "shell/Controller.h"
 #include "shell/LoadAsync.h"
@@ -34,6 +36,9 @@ App::App(const EngineDef& def, const Platform& platform)
     scene.Root().Add<LoadAsync>();
   });
   engine.AddScene(std::string(homeScene), [this](Scene& scene) { BuildHomeScene(scene, shell, home); });
+  for (const GameDef& game : GameList())
+    engine.AddScene(game.Scene(),
+                    [this, &game](Scene& scene) { BuildGameScene(scene, shell, gamesState, game); });
   engine.LoadScene(bootScene);
   try {
     engine.EndFrame();

@@ -3,6 +3,7 @@
 
 #include "app/HomeScene.h"
 #include "engine/Engine.h"
+#include "minigames/frame/GameDef.h"
 #include "platform/InterludeVideos.h"
 #include "shell/Shell.h"
 
@@ -53,6 +54,7 @@ class App {
   InterludeVideos& videos;
   Shell shell;
   HomeState home;
+  GamesState gamesState;
   bool isPaused = false;
   bool hasComeUp = false;
 };

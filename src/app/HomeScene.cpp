@@ -1,6 +1,7 @@
 #include "app/HomeScene.h"
 
 #include "home/Home.h"
+#include "minigames/screens/GamesScreen.h"
 #include "rewards/Trophy.h"
 #include "rewards/screens/NoVideoPanel.h"
 #include "rewards/screens/RateMenu.h"
@@ -53,6 +54,7 @@ void BuildHomeScene(Scene& scene, Shell& shell, HomeState& state) {
       scene.Root().Add<IDManager>(pet, resources.Read("data/rewards"), BuildNoVideoPanel(*hub.screen.panels));
   ConnectRewards(pet, rewards);
   ConnectFreeItems(wardrobe, rewards);
+  BuildGamesScreen(pet, rewards);
 
   // A player who has not said otherwise is treated as a child.
   constexpr int notAChild = 2;

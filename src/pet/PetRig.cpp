@@ -14,7 +14,7 @@ Handle<Object> PetRig::Part(std::string_view name) const {
   return *part;
 }
 
-PetRig BuildPetRig(Object& parent) {
+PetRig BuildPetRig(Object& parent, std::string_view machine) {
   PetRig rig{.character = parent.AddChild({.name = "pet"})};
   rig.skin = std::make_shared<Material>(std::vector<std::string>{"_Skin", "_Outfit", "_Cheek", "_Painting",
                                                                  "_Lip", "_Eye", "_Dirt", "_ShadowHat"});
@@ -38,7 +38,7 @@ PetRig BuildPetRig(Object& parent) {
                {"extra", rig.extra},
                {"upperTeeth", rig.upperTeeth},
                {"lowerTeeth", rig.lowerTeeth}});
-  rig.clip = rig.character->Add<Animator>(StateMachine::Load(resources, "models/PetMachine"), *rig.character);
+  rig.clip = rig.character->Add<Animator>(StateMachine::Load(resources, machine), *rig.character);
 
   rig.fat = *rig.Part("body")->Get<Mesh>();
   rig.fatDress = *rig.Part("dress")->Get<Mesh>();

@@ -29,6 +29,6 @@ struct PetRig {
   std::array<Handle<Object>, 3> earsAndMane;
 };
 
-PetRig BuildPetRig(Object& parent);
+PetRig BuildPetRig(Object& parent, std::string_view machine = "models/PetMachine");
 
 }  // namespace zib

@@ -1,8 +1,11 @@
 #include "bench/Scenarios.h"
 
-namespace zib {
+#include "minigames/GameList.h"
 
-std::vector<Scenario> Scenarios() {
+namespace zib {
+namespace {
+
+std::vector<Scenario> HomeScenarios() {
   return {
       {.name = "living room"},
       {.name = "options", .reach = [](Playtest& game) { game.Wait(2).Tap("top.options"); }},
@@ -93,7 +96,21 @@ std::vector<Scenario> Scenarios() {
       {.name = "video",
        .reach = [](Playtest& game) { game.Wait(2).GetApp().GetVideos().Show(); },
        .seconds = 4.5},
+      {.name = "games", .reach = [](Playtest& game) { game.Wait(2).Tap("room.games"); }},
   };
+}
+
+}  // namespace
+
+std::vector<Scenario> Scenarios() {
+  std::vector<Scenario> all = HomeScenarios();
+  all.push_back({.name = "game over", .reach = [](Playtest& game) { game.Load("Game_Tap").Wait(37); }});
+  for (const GameDef& def : GameList()) {
+    all.push_back({.name = def.name, .reach = [&def](Playtest& game) {
+                     game.Load(def.Scene()).Wait(3).Tap(Vec2{game.GetEngine().display.Pixels()} / 2.f);
+                   }});
+  }
+  return all;
 }
 
 }  // namespace zib

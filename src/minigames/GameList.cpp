@@ -1,0 +1,14 @@
+#include "minigames/GameList.h"
+
+#include "minigames/tap/screens/TapGarden.h"
+
+namespace zib {
+
+std::span<const GameDef> GameList() {
+  static const GameDef games[] = {
+      {.name = "Tap", .setUp = BuildTapGarden, .frameRate = 60},
+  };
+  return games;
+}
+
+}  // namespace zib

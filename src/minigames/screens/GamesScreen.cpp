@@ -1,0 +1,114 @@
+#include "minigames/screens/GamesScreen.h"
+
+#include "minigames/GameList.h"
+#include "pet/BarManager.h"
+#include "pet/RoomNavigator.h"
+
+namespace zib {
+namespace {
+
+constexpr int tilesAcross = 3;
+constexpr Vec2 tileSize{216, 206};
+constexpr Vec2 firstTile{-228, 298};
+constexpr Vec2 tileSpacing{228, -214};
+
+std::string GamesPicture(const std::string& name) { return "Atlas/Games/Games/" + name; }
+
+void AddTiles(Object& page, Loader& loader) {
+  int count = 0;
+  for (const GameDef& game : GameList()) {
+    const Vec2 at = firstTile + tileSpacing * Vec2{count % tilesAcross, count / tilesAcross};
+    ++count;
+    Object& face = AddButton(page, {.name = "games." + game.LowerName(),
+                                    .at = at,
+                                    .size = tileSize,
+                                    .onClick = [&loader, &game] { loader.Launch(game.Scene()); }})
+                       .Face();
+    AddImage(face, {.picture = GamesPicture(game.name), .at = {0, 22}});
+    AddLabel(face, {.text = Localized(page, game.Leaderboard()),
+                    .at = {0, -70},
+                    .box = {184, 36},
+                    .style = {.size = 26}});
+  }
+}
+
+Object& AddSibling(Object& shelf, const std::string& name, float x, std::function<void()> onClick) {
+  return AddButton(shelf, {.name = "games." + name,
+                           .at = {x, 0},
+                           .size = {150, 112},
+                           .tone = Tone::Second,
+                           .icon = GamesPicture(name),
+                           .onClick = std::move(onClick)})
+      .Face();
+}
+
+Object& AddRewardMark(Object& face, std::string name) {
+  Object& mark = AddPill(face, {62, 44}, Vec2{58}, palette::white).GetObject();
+  mark.name = std::move(name);
+  AddImage(mark, {.picture = KitPicture("diamond"), .at = {0, -2}, .size = Vec2{46}});
+  return mark;
+}
+
+void AddSiblings(Object& page, Hub& hub) {
+  Loader& loader = hub.loader;
+  Object& shelf = page.AddChild({.at = {0, -548}, .anchor = Anchor::Bottom});
+  AddPill(shelf, {0, 0}, {660, 148}, palette::white.WithAlpha(0.35f));
+  loader.widgets.keshReward =
+      AddRewardMark(AddSibling(shelf, "kesh", -196, [&loader] { loader.GameKesh(); }), "games.keshReward");
+  loader.widgets.quibReward =
+      AddRewardMark(AddSibling(shelf, "quib", 0, [&loader] { loader.GameQuib(); }), "games.quibReward");
+  AddSibling(shelf, "yarro", 196, [&loader] { loader.GameYarro(); });
+  hub.coppa.emplace_back(shelf);
+}
+
+Object& AddTiredCover(Object& page, IDManager& rewards) {
+  Object& cover = AddBlocker(page, {.name = "games.tired", .hidden = true});
+  AddCover(cover, Color::Hex(0x3a2485, 0.66f));
+  Object& panel = AddPanel(cover, {0, -40}, {590, 600});
+  AddTitle(panel, {.text = Localized(page, "Too tired"), .at = {0, 300}, .box = {470, 92}});
+  AddImage(panel, {.picture = GamesPicture("tired"), .at = {0, 122}});
+  AddLabel(panel, {.text = Localized(page, "Too tired text"), .at = {0, -52}, .box = {480, 100}});
+  AddButton(panel, {.name = "games.energy",
+                    .at = {0, -196},
+                    .size = {360, 120},
+                    .tone = Tone::Go,
+                    .icon = "Atlas/Home/energy",
+                    .text = Localized(page, "Give energy"),
+                    .onClick = [&rewards] { rewards.VideoRewardEnergy(); }});
+  return cover;
+}
+
+void Open(Pet& pet, Object& page) {
+  Loader& loader = pet.hub.loader;
+  loader.GamesGraphics();
+  loader.ColliderEnable();
+  pet.bar->TooTiredToPLay();
+  pet.rooms->OpenPage(page, [&pet] {
+    pet.rooms->SetRoomSeen(true);
+    pet.hub.loader.graphics.Destroy(Graphics::Games);
+  });
+  pet.rooms->SetRoomSeen(false);
+}
+
+}  // namespace
+
+void BuildGamesScreen(Pet& pet, IDManager& rewards) {
+  Hub& hub = pet.hub;
+  Object& page = AddBlocker(*hub.screen.pages, {.name = "games", .hidden = true});
+  AddImage(page, {.picture = "Background/Games"});
+  Object& heading = page.AddChild({.at = {0, 462}, .anchor = Anchor::Top});
+  AddTitle(heading, {.text = Localized(page, "Games"), .box = {340, 88}}, Tone::Reward);
+  AddTiles(page, hub.loader);
+  AddSiblings(page, hub);
+  pet.bar->tiredOverlays.emplace_back(AddTiredCover(page, rewards));
+  AddBackButton(page, "games.back", [&pet] { pet.rooms->ClosePage(); });
+
+  AddButton(*hub.screen.roomMenu[Room::Living], {.name = "room.games",
+                                                 .at = {-286, 320},
+                                                 .size = Vec2{112},
+                                                 .icon = "Atlas/Home/games",
+                                                 .anchor = Anchor::Top,
+                                                 .onClick = [&pet, &page] { Open(pet, page); }});
+}
+
+}  // namespace zib

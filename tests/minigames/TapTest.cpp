@@ -1,0 +1,39 @@
+#include "minigames/Journey.h"
+#include "minigames/tap/TapRules.h"
+
+namespace zib {
+namespace {
+
+// Taps whatever is out of a pipe, if it is one of those kinds.
+std::function<void(Game&)> Tapping(std::vector<std::string> kinds) {
+  return [kinds](Game& game) {
+    game.Wait(0.2);
+    for (const Playtest::Control& control : game.Controls()) {
+      for (const std::string& kind : kinds) {
+        if (control.name.starts_with("tap." + kind)) game.Tap(control.box.Center());
+      }
+    }
+  };
+}
+
+TEST(Tap, ABotPlaysItThrough) {
+  ExpectWholeJourney({.game = "Tap",
+                      .playWell = Tapping({"pet", "diamond", "bonus"}),
+                      .playBadly = Tapping({"malus"}),
+                      .points = 20});
+}
+
+TEST(Tap, ItemsComeAsOftenAsTheyShould) {
+  constexpr int draws = 20000;
+  Random random(1);
+  std::map<TapItem, double> shares;
+  for (int i = 0; i < draws; ++i) shares[DrawTapItem(random)] += 1.0 / draws;
+  for (auto [item, share] : {std::pair{TapItem::Bonus, 0.25},
+                             {TapItem::Diamond, 0.05},
+                             {TapItem::Pet, 0.25},
+                             {TapItem::Malus, 0.45}})
+    EXPECT_NEAR(shares[item], share, 0.01);
+}
+
+}  // namespace
+}  // namespace zib
