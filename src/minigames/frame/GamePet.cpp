@@ -6,7 +6,10 @@
 namespace zib {
 
 void GamePet::SetPose(PetPose newPose) {
-  if (std::exchange(pose, newPose) == newPose) return;
+  if (std::exchange(pose, newPose) != newPose && IsStarted()) ShowPose();
+}
+
+void GamePet::ShowPose() {
   rig.clip->SetFloat("POSE", static_cast<float>(pose) + 1);
   Trigger("POSE");
 }
@@ -21,13 +24,14 @@ void GamePet::Trigger(std::string_view name) {
   rig.clip->SetTrigger(name);
 }
 
-// The animator has started by now, and has given the rig the proportions of its age.
+// The animator has started by now, and has stood the rig upright in the proportions of its age.
 void GamePet::OnStart() {
   constexpr float crownShare = 0.88f;
   Vec2 crown{0};
   for (const Object* part = rig.tuft.Get(); part != rig.character.Get(); part = part->Parent())
     crown = part->ToParent() * crown;
   rig.character->scale = Vec2{height * crownShare / Length(crown)};
+  ShowPose();
 }
 
 GamePet& AddGamePet(const MiniGame& game, Object& parent, const GamePetDef& def) {

@@ -34,6 +34,7 @@ class GamePet : public Component {
 
  private:
   void OnStart() override;
+  void ShowPose();
   void Trigger(std::string_view name);
 
   float height;

@@ -29,7 +29,7 @@ void Countdown::Add(int seconds) {
 }
 
 void Countdown::Timer() {
-  if (isHeld) return;
+  if (isHeld || !game.frame.IsPlaying()) return;
   timer = std::max(timer - 1, 0);
   Show();
   if (timer > warningFrom) return;

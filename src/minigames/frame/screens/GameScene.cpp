@@ -18,6 +18,7 @@ void BuildBar(Object& layer, LoaderGame& frame) {
                   .tone = Tone::Second,
                   .icon = FramePicture("pause"),
                   .onClick = [&frame] { frame.Pause(); }});
+  frame.ended.Connect([&bar](bool) { bar.Hide(); });
   FrameWidgets& widgets = frame.widgets;
   widgets.scoreLabel = AddTitle(bar, {.name = "game.score", .box = {220, 100}});
   widgets.coinsLabel =
@@ -139,6 +140,7 @@ void BuildGameOverMenu(Object& layer, MiniGame& game) {
   game.frame.ended.Connect([&](bool isNewBest) {
     title.SetText(Localized(menu, isNewBest ? "New best!" : "Well played!"));
     party.SetActive(isNewBest);
+    game.hud.Hide();
     if (isNewBest) confetti.Burst({0, 180}, "GameBest");
     PopIn(card);
     AddGamePet(game, perch, {"over.pet", {0, 0}, 450, isNewBest ? PetPose::Cheer : PetPose::Wave, false});
