@@ -49,12 +49,28 @@ std::vector<Scenario> HomeScenarios() {
        .reach =
            [](Playtest& game) {
              game.Wait(2).Tap("room.shop").Wait(1).Tap("shop.dressing").Wait(1).Tap("dressing.Costumes");
-           }},
+           },
+       .browseSteps = 26},
+      {.name = "skins",
+       .keys = {{"Character_Grow", 9}},
+       .reach =
+           [](Playtest& game) {
+             game.Wait(2).Tap("room.shop").Wait(1).Tap("shop.dressing").Wait(1).Tap("dressing.Costumes");
+             game.Wait(1).Tap("dressing.Skins");
+           },
+       .browseSteps = 16},
       {.name = "make-up",
        .keys = {{"Character_Custom_HatsInit", 1}, {"Character_Custom_HairsInit", 8}},
        .reach = [](Playtest& game) { game.Wait(2).Tap("room.shop").Wait(1).Tap("shop.makeUp"); }},
       {.name = "decoration",
-       .reach = [](Playtest& game) { game.Wait(2).Tap("room.shop").Wait(1).Tap("shop.deco"); }},
+       .reach = [](Playtest& game) { game.Wait(2).Tap("room.shop").Wait(1).Tap("shop.deco"); },
+       .browseSteps = 10},
+      {.name = "walls",
+       .reach =
+           [](Playtest& game) {
+             game.Wait(2).Tap("room.kitchen").Wait(1).Tap("room.shop").Wait(1).Tap("shop.deco");
+           },
+       .browseSteps = 8},
       {.name = "kitchen",
        .reach =
            [](Playtest& game) { game.Wait(2).Tap("room.kitchen").Wait(1).Drag("food.item", "pet.mouth"); }},

@@ -11,6 +11,8 @@ struct Scenario {
   Playtest::Keys keys;
   std::function<void(Playtest&)> reach = [](Playtest&) {};
   double seconds = 5;
+  // How often the item card's arrow is tapped afterwards, to find the slowest step.
+  int browseSteps = 0;
 };
 
 std::vector<Scenario> Scenarios();

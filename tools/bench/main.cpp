@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <ctime>
+
 #include "app/CommandLine.h"
 #include "bench/Floor.h"
 #include "bench/Scenarios.h"
@@ -22,9 +24,12 @@ constexpr double frameBudget = 4;
 constexpr double updateBudgetMs = 0.5;
 constexpr double drawCallBudget = 40;
 constexpr double memoryBudgetMb = 120;
+constexpr double stepBudgetMs = 25;
 
 struct Figures {
   double launchMs, frameMs, frameP99Ms, updateMs, updateP99Ms, drawCalls, peakMb;
+  // The slowest browse step, by the clock and by the main thread's processor time.
+  double stepMs = 0, stepCpuMs = 0;
 };
 
 Figures Summarize(double launchMs, const Playtest::Timing& timing) {
@@ -64,7 +69,8 @@ Figures MedianOf(int count, const std::function<Figures()>& run) {
   std::ranges::generate(runs, run);
   Figures median{};
   for (const auto figure : {&Figures::launchMs, &Figures::frameMs, &Figures::frameP99Ms, &Figures::updateMs,
-                            &Figures::updateP99Ms, &Figures::drawCalls, &Figures::peakMb}) {
+                            &Figures::updateP99Ms, &Figures::drawCalls, &Figures::peakMb, &Figures::stepMs,
+                            &Figures::stepCpuMs}) {
     std::ranges::sort(runs, {}, figure);
     median.*figure = runs[runs.size() / 2].*figure;
   }
@@ -85,6 +91,24 @@ Figures MeasureFloor(glm::ivec2 size) {
   return Summarize(launchMs, timing);
 }
 
+double ThreadCpuMs() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+// A step lasts from the finger's lifting until the next item has been drawn.
+void MeasureBrowsing(Playtest& game, int steps, Figures& figures) {
+  for (int step = 0; step < steps; ++step) {
+    game.Press("item.next");
+    const auto start = Steady::now();
+    const double cpuStart = ThreadCpuMs();
+    game.Release().Render(1.0 / game.GetEngine().targetFrameRate);
+    figures.stepMs = std::max(figures.stepMs, MsSince(start));
+    figures.stepCpuMs = std::max(figures.stepCpuMs, ThreadCpuMs() - cpuStart);
+  }
+}
+
 Figures Measure(const Scenario& scenario, glm::ivec2 size) {
   const PlaytestDef def{
       .save = std::filesystem::temp_directory_path() / fmt::format("zib-bench-{}", getpid()), .size = size};
@@ -101,7 +125,9 @@ Figures Measure(const Scenario& scenario, glm::ivec2 size) {
     scenario.reach(game);
     // The driver compiles its shaders on the first frame that shows something new.
     game.Pixels();
-    return Summarize(launchMs, game.Render(scenario.seconds));
+    Figures measured = Summarize(launchMs, game.Render(scenario.seconds));
+    MeasureBrowsing(game, scenario.browseSteps, measured);
+    return measured;
   });
   std::filesystem::remove_all(def.save);
   return figures;
@@ -115,11 +141,14 @@ bool Report(std::string_view name, const Figures& f, const Figures& floor) {
   if (f.updateMs >= updateBudgetMs) misses += " update";
   if (f.drawCalls > drawCallBudget) misses += " calls";
   if (f.peakMb > floor.peakMb + memoryBudgetMb) misses += " memory";
+  if (f.stepMs > stepBudgetMs) misses += " step";
   fmt::print(
       "{:<14}{:>7.0f} ({:.2f}x){:>8.2f}{:>8.2f} ({:.2f}x){:>8.3f}{:>8.3f}{:>7.0f}{:>7.0f} ({:+4.0f})  {}\n",
       name, f.launchMs, f.launchMs / floor.launchMs, f.frameMs, f.frameP99Ms, f.frameP99Ms / floor.frameMs,
       f.updateMs, f.updateP99Ms, f.drawCalls, f.peakMb, f.peakMb - floor.peakMb,
       misses.empty() ? "ok" : "over:" + misses);
+  if (f.stepMs > 0)
+    fmt::print("  slowest browse step {:.1f}, on the main thread {:.1f}\n", f.stepMs, f.stepCpuMs);
   return misses.empty();
 }
 
