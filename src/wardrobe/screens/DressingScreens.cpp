@@ -78,6 +78,9 @@ void BuildDressingScreens(Wardrobe& wardrobe) {
   BuildHairColors(wardrobe, *dressing.dressingPage);
   dressing.makeUpPage =
       AddCataloguePage(wardrobe, "makeUp", TabsFor(dressing, {Paintings, Cheeks, Lips, Eyes}));
+  // In front of the pet, whose feet are at another height at every stage.
+  Object& table = AddImage(*dressing.makeUpPage, {.picture = "Background/MakeUp/table"}).GetObject();
+  table.MoveBehind(*dressing.makeUpPage->Find("makeUp.back"));
 }
 
 }  // namespace zib
