@@ -91,6 +91,8 @@ void DressingRoom::InitPet(Graphics backdrop) {
 
 void DressingRoom::AddLevelEntries(int level, std::vector<LevelEntry>& entries) {
   for (const Category category : allCategories) {
+    // Cheeks and lips have no tab in the wardrobe.
+    if (!HasBadge(category)) continue;
     const Catalogue& catalogue = *categories[category];
     const std::optional<int> index = catalogue.items.Find(&Item::levelRequired, level);
     if (!index || catalogue.items[*index].surprise != 0) continue;
