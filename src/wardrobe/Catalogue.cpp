@@ -127,7 +127,10 @@ void Catalogue::Grant(int index) {
   if (!item.isAbo) prefs.SetInt(Key(def.ownedKey, index), 1);
   MarkSeen(index);
   PutInPlace(index);
-  if (wardrobe.custom->Opened() == this) Show(index);
+  if (wardrobe.custom->Opened() == this) {
+    Show(index);
+    wardrobe.panel->GuardTakeOff();
+  }
   if (!isFirst) return;
   prefs.Flush();
   wardrobe.panel->Celebrate(item);

@@ -10,6 +10,7 @@ namespace {
 using State = ItemCard::State;
 
 constexpr auto giftIcon = "Atlas/Shop/gift";
+constexpr float doubleTapTime = 0.5f;
 
 std::string WithThousands(int amount) {
   constexpr int thousand = 1000;
@@ -77,6 +78,14 @@ void ItemPanel::Celebrate(const Item& item) {
   widgets.sparks->Play();
   ShowBoost(item.levelBoost);
   widgets.levelBoostAnimation->Play({.hideAtEnd = true});
+}
+
+void ItemPanel::GuardTakeOff() {
+  Button& takeOff = *widgets.onButton->Get<Button>();
+  takeOff.SetEnabled(false);
+  PopIn(takeOff.GetObject());
+  Cancel("AllowTakeOff");
+  After("AllowTakeOff", doubleTapTime, [&takeOff] { takeOff.SetEnabled(true); });
 }
 
 void ItemPanel::OpenOffer(const OfferWidgets& offer, int subject, int price) {

@@ -71,6 +71,9 @@ class ItemPanel : public Component {
   // For an item that has just become the player's.
   void Celebrate(const Item& item);
 
+  // Taking off comes up where buying was, so a double tap would undo what it has just put on.
+  void GuardTakeOff();
+
   void OpenUnlockMenu(int levelRequired, int price) { OpenOffer(widgets.unlockMenu, levelRequired, price); }
   void OpenNoCoinsMenu(int price) { OpenOffer(widgets.noCoinsMenu, loader.Coins(), price); }
   void CloseOffers();

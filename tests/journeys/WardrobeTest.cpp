@@ -76,6 +76,16 @@ TEST(Wardrobe, APreviewEndsAndAPurchaseStaysUntilItIsTakenOff) {
   EXPECT_EQ(game.Int("Coins"), 1000 - hat.priceCoin);
 }
 
+TEST(Wardrobe, ADoubleTapBuysOnceAndLeavesTheThingOn) {
+  Customer game({{"Coins", 1000}});
+  const Vec2 buy = game.Shop("dressing").Tab(Costumes).Locate("item.buy");
+  game.Tap(buy).Wait(0.2).Tap(buy);
+  EXPECT_EQ(game.Int("Character_Custom_CostumesInit"), 1);
+  EXPECT_EQ(game.Int("Coins"), 1000 - game.Browsed().priceCoin);
+  game.Wait(1).Tap(buy);
+  EXPECT_EQ(game.Int("Character_Custom_CostumesInit"), 0);
+}
+
 TEST(Wardrobe, ADismissedMakeUpOfferTakesNothingAndAnOfferIsTakenOnce) {
   Customer game({{"Coins", 120}, {"Diamonds", 100}});
   game.Shop("dressing").Tab(Costumes).Tap("item.buy").Wait(0.5);
