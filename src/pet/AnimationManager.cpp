@@ -310,6 +310,8 @@ void AnimationManager::Tall() {
 
 void AnimationManager::Place(Spot spot) {
   if (spot == Spot::Dressing) DisableAnimationCollider();
+  // Where things are tried on it dozes on its feet, since its blanket would cover them.
+  clip.SetFloat("BED", spot == Spot::Dressing || spot == Spot::MakeUp ? 2 : 1);
   const Placements::Placement& target = placements.Of(spot, growth::Stored(pet.shell.prefs));
   // The scene opens with the pet in its place.
   const TweenDef move{.duration = GetScene().Now() > 0 ? moveTime : 0, .ease = Ease::OutCubic};

@@ -86,6 +86,14 @@ TEST(Wardrobe, ADoubleTapBuysOnceAndLeavesTheThingOn) {
   EXPECT_EQ(game.Int("Character_Custom_CostumesInit"), 0);
 }
 
+TEST(Wardrobe, ASleepingPetTriesThingsOnWithoutItsBlanket) {
+  Customer game({{"Character_BarEnergy", 0.2f}});
+  game.Tap("room.bedroom").Wait(0.5).Tap("bedroom.lamp").Wait(3);
+  EXPECT_FALSE(game.Shop("dressing").Shows("blanket"));
+  EXPECT_TRUE(game.Tap("dressing.back").Wait(0.5).Shows("blanket"));
+  EXPECT_EQ(game.Int("Character_IsSleeping"), 1);
+}
+
 TEST(Wardrobe, ADismissedMakeUpOfferTakesNothingAndAnOfferIsTakenOnce) {
   Customer game({{"Coins", 120}, {"Diamonds", 100}});
   game.Shop("dressing").Tab(Costumes).Tap("item.buy").Wait(0.5);
