@@ -1,5 +1,7 @@
 #include "minigames/GameList.h"
 
+#include "minigames/blocky/screens/BlockyOrchard.h"
+#include "minigames/climb/screens/ClimbJungle.h"
 #include "minigames/connect/screens/CandyJar.h"
 #include "minigames/tap/screens/TapGarden.h"
 
@@ -9,6 +11,8 @@ std::span<const GameDef> GameList() {
   static const GameDef games[] = {
       {.name = "Connect", .setUp = BuildCandyJar},
       {.name = "Tap", .setUp = BuildTapGarden, .frameRate = 60},
+      {.name = "Blocky", .setUp = BuildBlockyOrchard, .frameRate = 60},
+      {.name = "Climb", .setUp = BuildClimbJungle, .frameRate = 60},
   };
   return games;
 }
