@@ -3,6 +3,8 @@
 #include "minigames/blocky/screens/BlockyOrchard.h"
 #include "minigames/climb/screens/ClimbJungle.h"
 #include "minigames/connect/screens/CandyJar.h"
+#include "minigames/memory/screens/MagicStage.h"
+#include "minigames/ninjastick/screens/BambooPeaks.h"
 #include "minigames/tap/screens/TapGarden.h"
 
 namespace zib {
@@ -13,6 +15,8 @@ std::span<const GameDef> GameList() {
       {.name = "Tap", .setUp = BuildTapGarden, .frameRate = 60},
       {.name = "Blocky", .setUp = BuildBlockyOrchard, .frameRate = 60},
       {.name = "Climb", .setUp = BuildClimbJungle, .frameRate = 60},
+      {.name = "NinjaStick", .setUp = BuildBambooPeaks},
+      {.name = "Memory", .setUp = BuildMagicStage},
   };
   return games;
 }

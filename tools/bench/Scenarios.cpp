@@ -123,7 +123,9 @@ std::vector<Scenario> Scenarios() {
   all.push_back({.name = "game over", .reach = [](Playtest& game) { game.Load("Game_Tap").Wait(37); }});
   for (const GameDef& def : GameList()) {
     all.push_back({.name = def.name, .reach = [&def](Playtest& game) {
-                     game.Load(def.Scene()).Wait(3).Tap(Vec2{game.GetEngine().display.Pixels()} / 2.f);
+                     game.Load(def.Scene()).Wait(3).Press(Vec2{game.GetEngine().display.Pixels()} / 2.f);
+                     // A stick that is let go at once would end the run.
+                     if (def.name != "NinjaStick") game.Release();
                    }});
   }
   return all;
