@@ -1,11 +1,11 @@
 #include "app/HomeScene.h"
 
+#include "app/FirstRun.h"
 #include "home/Home.h"
 #include "minigames/screens/GamesScreen.h"
 #include "rewards/Trophy.h"
 #include "rewards/screens/NoVideoPanel.h"
 #include "rewards/screens/RateMenu.h"
-#include "shell/Controller.h"
 
 namespace zib {
 namespace {
@@ -55,11 +55,7 @@ void BuildHomeScene(Scene& scene, Shell& shell, HomeState& state) {
   ConnectRewards(pet, rewards);
   ConnectFreeItems(wardrobe, rewards);
   BuildGamesScreen(pet, rewards);
-
-  // A player who has not said otherwise is treated as a child.
-  constexpr int notAChild = 2;
-  shell.controller->Init(shell.prefs.Int("IsCoppa") != notAChild);
-  for (const Handle<Object>& object : hub.coppa) object->SetActive(!shell.isCoppa);
+  AddFirstRun(wardrobe);
 }
 
 }  // namespace zib

@@ -31,6 +31,8 @@ Loader::Loader(Shell& shell, TimeCompare& timeCompare, ScreenGraphics& graphics,
 void Loader::OnCreate() {
   GetEngine().audio.SetPaused(shell.prefs.Int("Mute") == 1);
   GetEngine().targetFrameRate = frameRate;
+  // Here, because the creation steps of the folders above go by it.
+  shell.isTutoEnable = shell.prefs.Int("Tuto") == 1;
   shell.controller->connectionChanged.Connect(*this,
                                               [this](bool isConnected) { ShowConnected(isConnected); });
   ShowConnected(shell.gameServices.IsInitialized());
@@ -108,8 +110,7 @@ void Loader::LoadParticle() {
 
 void Loader::Promo() {
   Preferences& prefs = shell.prefs;
-  const bool isTutorialDue = prefs.Int("Tuto") == 1;
-  if (isTutorialDue || shell.isWaitingLevelUp) return;
+  if (shell.isTutoEnable || shell.isWaitingLevelUp) return;
   if (prefs.Float("Version") < Shell::version) {
     prefs.SetInt("New", 1);
     prefs.SetFloat("Version", Shell::version);

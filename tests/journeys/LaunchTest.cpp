@@ -25,12 +25,12 @@ TEST(Launch, ANewPlayerGetsTheStartingState) {
                              {"Character_Custom_Costumes26", 1}};
   EXPECT_THAT(game.Prefs().All(), testing::IsSupersetOf(expected));
   EXPECT_FALSE(game.Prefs().Has("Mute"));
-  EXPECT_EQ(game.TextOf("top.coins"), "200");
-  EXPECT_EQ(game.TextOf("top.diamonds"), "5");
+  EXPECT_EQ(game.Find<Loader>().Coins(), 200);
+  EXPECT_EQ(game.Find<Loader>().Diamonds(), 5);
   EXPECT_EQ(game.GetApp().GetShell().timeDiff, 0);
   EXPECT_FALSE(game.GetApp().GetShell().newDay);
 
-  game.Relaunch(5 * 3600, {{"FirstLaunch", 7}, {"Coins", std::nullopt}, {"Diamonds", "many"}});
+  game.Relaunch(5 * 3600, PastFirstRun({{"FirstLaunch", 7}, {"Coins", std::nullopt}, {"Diamonds", "many"}}));
   EXPECT_EQ(game.TextOf("top.coins"), "0");
   EXPECT_EQ(game.TextOf("top.diamonds"), "0");
   EXPECT_EQ(game.GetApp().GetShell().sessionStartHour, 7);

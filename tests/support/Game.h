@@ -12,6 +12,7 @@ class Game : private TempDir, public Playtest {
  public:
   // In the living room: a player past the first run, with `keys` written into the starting state.
   explicit Game(const Keys& keys = {}, PlaytestDef def = {}) : Playtest(On(Path(), std::move(def))) {
+    outside.events.clear();
     Relaunch(0, PastFirstRun(keys));
   }
   // The very first launch, on an empty save.

@@ -8,6 +8,14 @@ namespace {
 std::vector<Scenario> HomeScenarios() {
   return {
       {.name = "living room"},
+      {.name = "age gate", .keys = {{"IsCoppa", 0}, {"Tuto", 1}}},
+      {.name = "birth",
+       .keys = {{"Tuto", 1}},
+       .reach = [](Playtest& game) { game.Wait(2).Tap("intro.egg").Wait(3); },
+       .seconds = 4.5},
+      {.name = "first gift",
+       .keys = {{"Tuto", 1}},
+       .reach = [](Playtest& game) { game.Wait(2).Tap("intro.egg").Wait(9).Tap("tutorial.skip").Wait(1.1); }},
       {.name = "options", .reach = [](Playtest& game) { game.Wait(2).Tap("top.options"); }},
       {.name = "achievements",
        .keys = {{"fashion", 75}, {"feeder", 90}, {"gamer", 12}},

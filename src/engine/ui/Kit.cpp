@@ -191,13 +191,14 @@ Label& AddPriceTag(Object& parent, const PriceTagDef& def) {
 Dialog& AddDialog(Object& parent, const DialogDef& def) {
   constexpr Color dusk = Color::Hex(0x3a2485, 0.66f);
   Object& screen = AddBlocker(parent, {.name = def.name, .hidden = true});
-  AddCover(screen, dusk);
+  if (def.dims) AddCover(screen, dusk);
   Object& panel = AddPanel(screen, {0, 0}, def.size);
   Dialog& dialog = screen.Add<Dialog>(panel);
   const Vec2 corner = def.size / 2.f;
   AddTitle(
       panel,
       {.name = def.name + ".title", .text = def.title, .at = {0, corner.y}, .box = {def.size.x - 220, 92}});
+  if (!def.canClose) return dialog;
   AddButton(panel, {.name = def.name + ".close",
                     .at = {34 - corner.x, corner.y},
                     .size = Vec2{Button::leastSize},

@@ -116,6 +116,9 @@ struct DialogDef {
   std::string name;
   std::string title;
   Vec2 size{600, 600};
+  // Otherwise it has no close button, and waits for an answer.
+  bool canClose = true;
+  bool dims = true;
 };
 // Starts closed.
 Dialog& AddDialog(Object& parent, const DialogDef& def);

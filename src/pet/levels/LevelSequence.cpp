@@ -12,8 +12,6 @@ namespace {
 
 constexpr float whiteningTime = 3;
 constexpr float rewardsAt = 3.5f;
-// When the pet's clip pops it into its new look.
-constexpr float grownAt = 4.5f;
 constexpr float ceremonyMenuAt = 7.99f;
 
 constexpr float centeringDelay = 0.5f;
@@ -54,14 +52,14 @@ void LevelSequence::BabyOrGrow(int stage) {
   pet.shell.prefs.SetInt("Character_Grow", stage);
   pet.animation->Tall();
   SetCeremony(true);
-  After("ShowGrown", grownAt, [this, stage] { ShowGrown(stage); });
+  After("ShowGrown", grownAt, [this, stage] { ShowGrown(pet.level->table.StageOf(stage).growName); });
   ScheduleEnd(ceremonyMenuAt, AnimationManager::ceremonyTime);
 }
 
-void LevelSequence::ShowGrown(int stage) {
+void LevelSequence::ShowGrown(std::string_view textKey) {
   pet.hub.sound.Reward();
   widgets.grownBurst->Play();
-  widgets.stageLabel->SetText(Localized(GetObject(), pet.level->table.StageOf(stage).growName));
+  widgets.stageLabel->SetText(Localized(GetObject(), textKey));
   widgets.grownAnimation->Play({.showFirst = true, .hideAtEnd = true});
 }
 

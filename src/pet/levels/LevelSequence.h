@@ -17,16 +17,22 @@ struct SequenceWidgets {
 
 class LevelSequence : public Component {
  public:
+  // When the pet's clip pops it into its new look.
+  static constexpr float grownAt = 4.5f;
+
   LevelSequence(Pet& pet, SequenceWidgets widgets);
 
   // Called in the frame in which the level has grown.
   void Begin();
 
+  // The podium takes the place of the room and its menus.
+  void SetCeremony(bool on);
+  // The burst, and a ribbon with the text of that key.
+  void ShowGrown(std::string_view textKey);
+
  private:
   void Level();
   void BabyOrGrow(int stage);
-  void ShowGrown(int stage);
-  void SetCeremony(bool on);
   void ScheduleEnd(float menuAt, float newLevelAt);
   void NewLevel();
   void PetAnimation();

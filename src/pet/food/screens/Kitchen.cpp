@@ -54,7 +54,7 @@ Object& AddBrowseButton(Pet& pet, Object& menu, Pointing pointing, Object& serve
 
 FoodWidgets BuildCarousel(Pet& pet, Object& menu) {
   AddImage(menu, {.picture = "Atlas/Effects/shadow", .at = plate - Vec2{0, 8}});
-  Object& served = menu.AddChild({.at = plate + itemLift});
+  Object& served = menu.AddChild({.name = "food.plate", .at = plate + itemLift});
   return {.parent = served,
           .market = AddButton(menu, {.name = "food.market",
                                      .at = plate + Vec2{0, 20},

@@ -1,0 +1,32 @@
+// An arrow or a hand that keeps to the thing it points at, and is seen only while that thing is.
+#pragma once
+
+#include "engine/ui/Kit.h"
+
+namespace zib {
+
+class Pointer : public Component {
+ public:
+  Pointer(Object& target, Object& look) : target(target), look(look) {}
+
+ private:
+  // The eye goes to what has just changed first, and then to the pointer.
+  static constexpr float delay = 0.35f;
+
+  void OnDisable() override {
+    if (look) look->Hide();
+  }
+
+  void OnLateUpdate() override {
+    if (!target || !target->IsActiveInHierarchy()) return look->Hide();
+    GetObject().SetWorldPosition(target->WorldPosition());
+    if (look->IsActive()) return;
+    look->Show();
+    PopIn(*look, delay);
+  }
+
+  Handle<Object> target;
+  Handle<Object> look;
+};
+
+}  // namespace zib
