@@ -1,10 +1,12 @@
 #include "minigames/GameList.h"
 
 #include "minigames/blocky/screens/BlockyOrchard.h"
+#include "minigames/carrothop/screens/CarrotHopSea.h"
 #include "minigames/climb/screens/ClimbJungle.h"
 #include "minigames/connect/screens/CandyJar.h"
 #include "minigames/memory/screens/MagicStage.h"
 #include "minigames/ninjastick/screens/BambooPeaks.h"
+#include "minigames/school/screens/SchoolClassroom.h"
 #include "minigames/tap/screens/TapGarden.h"
 
 namespace zib {
@@ -17,6 +19,8 @@ std::span<const GameDef> GameList() {
       {.name = "Climb", .setUp = BuildClimbJungle, .frameRate = 60},
       {.name = "NinjaStick", .setUp = BuildBambooPeaks},
       {.name = "Memory", .setUp = BuildMagicStage},
+      {.name = "CarrotHop", .setUp = BuildCarrotHopSea, .frameRate = 60},
+      {.name = "School", .setUp = BuildSchoolClassroom, .frameRate = 60},
   };
   return games;
 }

@@ -129,6 +129,14 @@ std::vector<Scenario> HomeScenarios() {
 std::vector<Scenario> Scenarios() {
   std::vector<Scenario> all = HomeScenarios();
   all.push_back({.name = "game over", .reach = [](Playtest& game) { game.Load("Game_Tap").Wait(37); }});
+  all.push_back({.name = "hopping", .reach = [](Playtest& game) {
+                   game.Load("Game_CarrotHop").Wait(2);
+                   for (int i = 0; i < 5; ++i) game.Wait(0.2).Tap("hop.small");
+                 }});
+  all.push_back({.name = "answering", .reach = [](Playtest& game) {
+                   game.Load("Game_School").Wait(1);
+                   for (int i = 1; i <= 4; ++i) game.Tap("school.answer" + std::to_string(i));
+                 }});
   for (const GameDef& def : GameList()) {
     all.push_back({.name = def.name, .reach = [&def](Playtest& game) {
                      game.Load(def.Scene()).Wait(3).Press(Vec2{game.GetEngine().display.Pixels()} / 2.f);

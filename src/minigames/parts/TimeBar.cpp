@@ -23,13 +23,19 @@ void TimeBar::Add(float share) {
   Wobble(*GetObject().Find("clock"));
 }
 
+int TimeBar::SecondsIn(float share) const {
+  return RoundToInt(share / Step() / static_cast<float>(game.def.frameRate));
+}
+
+float TimeBar::Step() const {
+  return (std::sqrt(static_cast<float>(level)) / 100 + 0.01f) / static_cast<float>(timeTotalGame);
+}
+
 Routine TimeBar::TimerStart() {
   SetValue(1);
   while (Value() > 0) {
     co_await Seconds{stepTime};
-    const float step =
-        (std::sqrt(static_cast<float>(level)) / 100 + 0.01f) / static_cast<float>(timeTotalGame);
-    if (game.frame.IsPlaying()) SetValue(Value() - step);
+    if (game.frame.IsPlaying()) SetValue(Value() - Step());
   }
   game.sound.TimeOut();
   timeOut->Show();

@@ -13,6 +13,8 @@ class TimeBar : public Component {
   // A share of the whole bar; a negative one is a penalty.
   void Add(float share);
   float Value() const { return slider->Value(); }
+  // How long that share of the bar lasts at the present level.
+  int SecondsIn(float share) const;
 
   // Each frame takes (√level / 100 + 0.01) / timeTotalGame off the bar.
   int level = 0;
@@ -22,6 +24,7 @@ class TimeBar : public Component {
  private:
   void OnStart() override;
   Routine TimerStart();
+  float Step() const;
   void SetValue(float value);
 
   MiniGame& game;
