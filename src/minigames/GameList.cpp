@@ -4,9 +4,11 @@
 #include "minigames/carrothop/screens/CarrotHopSea.h"
 #include "minigames/climb/screens/ClimbJungle.h"
 #include "minigames/connect/screens/CandyJar.h"
+#include "minigames/flappy/screens/FlappyHills.h"
 #include "minigames/memory/screens/MagicStage.h"
 #include "minigames/ninjastick/screens/BambooPeaks.h"
 #include "minigames/school/screens/SchoolClassroom.h"
+#include "minigames/stacker/screens/StackerHarbour.h"
 #include "minigames/tap/screens/TapGarden.h"
 
 namespace zib {
@@ -14,6 +16,8 @@ namespace zib {
 std::span<const GameDef> GameList() {
   static const GameDef games[] = {
       {.name = "Connect", .setUp = BuildCandyJar},
+      {.name = "Flappy", .setUp = BuildFlappyHills, .frameRate = 60},
+      {.name = "Stacker", .setUp = BuildStackerHarbour, .frameRate = 60},
       {.name = "Tap", .setUp = BuildTapGarden, .frameRate = 60},
       {.name = "Blocky", .setUp = BuildBlockyOrchard, .frameRate = 60},
       {.name = "Climb", .setUp = BuildClimbJungle, .frameRate = 60},

@@ -137,6 +137,16 @@ std::vector<Scenario> Scenarios() {
                    game.Load("Game_School").Wait(1);
                    for (int i = 1; i <= 4; ++i) game.Tap("school.answer" + std::to_string(i));
                  }});
+  all.push_back({.name = "flapping",
+                 .reach =
+                     [](Playtest& game) {
+                       game.Load("Game_Flappy");
+                       for (int flap = 0; flap < 3; ++flap) game.Tap("game.area").Wait(0.8);
+                       game.Tap("game.area");
+                     },
+                 .seconds = 1});
+  all.push_back(
+      {.name = "stacking", .reach = [](Playtest& game) { game.Load("Game_Stacker").Tap("game.area"); }});
   for (const GameDef& def : GameList()) {
     all.push_back({.name = def.name, .reach = [&def](Playtest& game) {
                      game.Load(def.Scene()).Wait(3).Press(Vec2{game.GetEngine().display.Pixels()} / 2.f);

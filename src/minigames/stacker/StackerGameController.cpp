@@ -1,0 +1,87 @@
+#include "minigames/stacker/StackerGameController.h"
+
+namespace zib {
+namespace {
+
+constexpr int boxAmount = 25;
+constexpr float columnFallTime = 1.3f;
+constexpr Vec2 underside{0, -Box::metre / 2};
+constexpr float besideTheBox = 190;
+
+}  // namespace
+
+void StackerGameController::OnStart() {
+  looseDepth = game.tuning["looseDepth"].Positive() * Box::metre;
+  for (int i = 0; i < boxAmount; ++i) AddBox();
+  boxSpawner.Load(GetBoxObject());
+  game.frame.continued.Connect(*this, [this] {
+    StopRoutines();
+    Run(Continue());
+  });
+}
+
+void StackerGameController::AddBox() {
+  Box& box = makeBox();
+  box.landed.Connect(*this, [this, &box](bool isPerfect) { Land(box, isPerfect); });
+  box.sank.Connect(*this, [this, &box] { GameOver(box); });
+  boxObjects.emplace_back(box);
+}
+
+Box& StackerGameController::GetBoxObject() {
+  if (dropped == boxObjects.size()) AddBox();
+  return *boxObjects[dropped];
+}
+
+void StackerGameController::Play() {
+  if (!canDrop) return;
+  for (const Handle<Box>& box : Dropped()) box->SetBelow(mainCamera.Height() - looseDepth);
+  boxSpawner.Release(GetBoxObject());
+  ++dropped;
+  boxSpawner.Load(GetBoxObject());
+  game.sound.Play("fall");
+}
+
+void StackerGameController::Land(const Box& box, bool isPerfect) {
+  const int coins = LandingCoins(isPerfect, game.frame.CurrentScore());
+  if (coins > 0) game.frame.Coins(coins);
+  game.frame.Score(1);
+  mainCamera.RiseOver(box.GetObject().position.y);
+
+  const Vec2 at = box.GetObject().WorldPosition();
+  game.sound.Play("impact");
+  game.feedback.Burst(at + underside, "StackerDust");
+  game.feedback.Float("+1", at - Vec2{besideTheBox, 0}, Tone::Selected);
+  if (coins > 0) game.feedback.Coins(coins, at + Vec2{besideTheBox, 0});
+  if (canDrop) boxSpawner.widgets.pet->React(isPerfect ? PetReaction::Happy : PetReaction::Land);
+  if (!isPerfect) return;
+  perfect.Stop();
+  perfect.Play({.showFirst = true, .hideAtEnd = true});
+  game.feedback.Burst(at);
+  game.sound.Bonus();
+}
+
+void StackerGameController::GameOver(const Box& box) {
+  game.sound.Play("gameOver");
+  game.feedback.Burst(box.GetObject().WorldPosition(), "StackerSplash");
+  if (std::exchange(canDrop, false)) game.feedback.Mistake();
+  boxSpawner.widgets.pet->SetPose(PetPose::Fall);
+  game.frame.ContinueMenu();
+}
+
+Routine StackerGameController::Continue() {
+  float rise = 0;
+  for (const Handle<Box>& box : Dropped()) {
+    box->Restack(mainCamera.Height() + rise, Box::metre / 2 + rise, columnFallTime);
+    rise += Box::metre;
+  }
+  mainCamera.RiseOver(rise - Box::metre / 2);
+  boxSpawner.widgets.pet->SetPose(PetPose::Cheer);
+  co_await Seconds{columnFallTime};
+  while (mainCamera.IsRising()) co_await NextFrame{};
+  mainCamera.ActivateScanner();
+  while (mainCamera.IsScanning()) co_await NextFrame{};
+  boxSpawner.widgets.pet->SetPose(PetPose::Idle);
+  canDrop = true;
+}
+
+}  // namespace zib
