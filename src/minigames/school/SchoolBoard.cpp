@@ -8,12 +8,16 @@ namespace {
 
 constexpr Color askedChalk = Color::Hex(0xffdd66);
 constexpr Color solvedChalk = Color::Hex(0x9cf5a8);
+// The font draws its signs much smaller than its digits.
+constexpr float signSize = 1.5f;
 
 void TurnOver(Object& object) {
-  ScaleTo(object, {1, 0}, {.duration = SchoolBoard::turnTime, .ease = Ease::InBack});
+  ScaleTo(object, {object.scale.x, 0}, {.duration = SchoolBoard::turnTime, .ease = Ease::InBack});
 }
 
-void TurnUp(Object& object) { ScaleTo(object, Vec2{1}, {.duration = 0.16f, .ease = Ease::OutBack}); }
+void TurnUp(Object& object, float size = 1) {
+  ScaleTo(object, Vec2{size}, {.duration = 0.16f, .ease = Ease::OutBack});
+}
 
 }  // namespace
 
@@ -25,10 +29,11 @@ void SchoolBoard::SetText(const Riddle& riddle) const {
     selected[i]->SetActive(isHidden);
   }
   TurnUp(*equation);
+  const bool asksForSign = static_cast<Slot>(riddle.hidden) == Slot::Operator;
   for (std::size_t i = 0; i < answerCount; ++i) {
     answers[i].text->SetText(riddle.answers[i]);
     answers[i].cross->Hide();
-    TurnUp(answers[i].text->GetObject());
+    TurnUp(answers[i].text->GetObject(), asksForSign ? signSize : 1);
   }
 }
 
