@@ -26,7 +26,7 @@ void RoomNavigator::ShowPet() {
 }
 
 void RoomNavigator::OpenPage(Object& newPage, std::function<void()> onClose) {
-  ClosePage();
+  LeavePage();
   ShowControls(false);
   page = newPage;
   onPageClose = std::move(onClose);
@@ -34,11 +34,22 @@ void RoomNavigator::OpenPage(Object& newPage, std::function<void()> onClose) {
   pageOpened.Raise();
 }
 
+void RoomNavigator::Back() {
+  if (!base.page || base.page.Get() == page.Get()) return ClosePage();
+  std::exchange(base, {}).reopen();
+}
+
 void RoomNavigator::ClosePage() {
+  if (!page) return;
+  base = {};
+  LeavePage();
+  ShowControls(true);
+}
+
+void RoomNavigator::LeavePage() {
   if (!page) return;
   std::exchange(page, {})->Hide();
   if (const auto onClose = std::exchange(onPageClose, {})) onClose();
-  ShowControls(true);
 }
 
 void RoomNavigator::SetRoomSeen(bool on) {

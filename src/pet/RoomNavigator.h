@@ -16,7 +16,11 @@ class RoomNavigator : public Component {
 
   // A page takes the place of the room's controls and of the room bar.
   void OpenPage(Object& newPage, std::function<void()> onClose = {});
-  // Goes back to the room; does nothing when no page is open.
+  // Makes the open page the one that all pages opened from now on go back to, until it is left itself.
+  void ComeBackHere(std::function<void()> reopen) { base = {page, std::move(reopen)}; }
+  // What a page's back button does.
+  void Back();
+  // Goes straight to the room; does nothing when no page is open.
   void ClosePage();
   // Under a page that covers the whole screen, drawing the room and the pet would be wasted.
   void SetRoomSeen(bool on);
@@ -31,6 +35,12 @@ class RoomNavigator : public Component {
   Signal<Room> roomShown;
 
  private:
+  struct BasePage {
+    Handle<Object> page;
+    std::function<void()> reopen;
+  };
+
+  void LeavePage();
   void ShowControls(bool on);
 
   Pet& pet;
@@ -38,6 +48,7 @@ class RoomNavigator : public Component {
   Room room = Room::Living;
   Handle<Object> page;
   std::function<void()> onPageClose;
+  BasePage base;
 };
 
 }  // namespace zib

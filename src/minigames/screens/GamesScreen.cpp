@@ -101,7 +101,7 @@ void BuildGamesScreen(Pet& pet, IDManager& rewards) {
   AddTiles(page, hub.loader);
   AddSiblings(page, hub);
   pet.bar->tiredOverlays.emplace_back(AddTiredCover(page, rewards));
-  AddBackButton(page, "games.back", [&pet] { pet.rooms->ClosePage(); });
+  AddBackButton(page, "games.back", [&pet] { pet.rooms->Back(); });
 
   AddButton(*hub.screen.roomMenu[Room::Living], {.name = "room.games",
                                                  .at = {-286, 320},

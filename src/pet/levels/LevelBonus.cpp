@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "pet/RoomNavigator.h"
 #include "pet/levels/LevelManager.h"
 #include "pet/levels/LevelMenu.h"
 
@@ -55,7 +54,6 @@ void LevelBonus::AnimateEntries() {
 
 void LevelBonus::Follow(const LevelEntry& entry) {
   Destroy();
-  pet.rooms->ClosePage();
   entry.action();
 }
 

@@ -41,7 +41,7 @@ void AddTab(Wardrobe& wardrobe, Object& row, ScrollList* list, ButtonDef place, 
 Object& AddCataloguePage(Wardrobe& wardrobe, const std::string& name, const std::vector<TabDef>& tabs) {
   Pet& pet = wardrobe.pet;
   Object& page = pet.hub.screen.pages->AddChild({.name = name, .hidden = true});
-  AddBackButton(page, name + ".back", [&pet] { pet.rooms->ClosePage(); });
+  AddBackButton(page, name + ".back", [&pet] { pet.rooms->Back(); });
 
   const ObjectDef place{.name = name + ".tabs", .at = {0, rowY}, .anchor = Anchor::Bottom};
   const float length = tabPitch * static_cast<float>(tabs.size() - 1);

@@ -186,7 +186,7 @@ void BuildMarket(Pet& pet) {
       page.Add<Market>(pet, ReadStalls(pet.hub.loader.GetEngine().resources.Read("data/market")), widgets);
   pet.market = market;
 
-  AddBackButton(page, "market.back", [&pet] { pet.rooms->ClosePage(); });
+  AddBackButton(page, "market.back", [&pet] { pet.rooms->Back(); });
   AddArrowButton(page, Pointing::Left,
                  {.name = "market.previous", .at = {-262, -540}, .size = Vec2{116}, .onClick = [&market] {
                     market.Previous();

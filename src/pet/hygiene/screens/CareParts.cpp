@@ -29,7 +29,7 @@ void AddWaysIn(Pet& pet, const WayInDef& def) {
 Object& AddCarePage(Pet& pet, const std::string& name) {
   Object& page = pet.hub.screen.pages->AddChild({.name = name, .hidden = true});
   AddBlocker(page, {});
-  AddBackButton(page, name + ".back", [&pet] { pet.rooms->ClosePage(); });
+  AddBackButton(page, name + ".back", [&pet] { pet.rooms->Back(); });
   return page;
 }
 

@@ -192,7 +192,7 @@ LevelMenuWidgets FillPage(Pet& pet, Object& page, const std::vector<Land>& lands
   BuildHeader(menu);
   BuildCard(*pet.levelMenu, menu, widgets);
   BuildBoostHelp(*pet.hub.screen.panels, widgets);
-  AddBackButton(menu, "levels.back", [&pet] { pet.rooms->ClosePage(); });
+  AddBackButton(menu, "levels.back", [&pet] { pet.rooms->Back(); });
   return widgets;
 }
 
