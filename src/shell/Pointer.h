@@ -1,7 +1,9 @@
 // An arrow or a hand that keeps to the thing it points at, and is seen only while that thing is.
 #pragma once
 
+#include "engine/scene/Scene.h"
 #include "engine/ui/Kit.h"
+#include "engine/ui/Touch.h"
 
 namespace zib {
 
@@ -13,12 +15,19 @@ class Pointer : public Component {
   // The eye goes to what has just changed first, and then to the pointer.
   static constexpr float delay = 0.35f;
 
+  // A button under a panel is seen, but cannot be pressed.
+  bool IsTargetOffered() const {
+    if (!target || !target->IsActiveInHierarchy()) return false;
+    const Button* button = target->Get<Button>();
+    return !button || Touch::Pick(GetScene().Root(), target->WorldPosition()) == button;
+  }
+
   void OnDisable() override {
     if (look) look->Hide();
   }
 
   void OnLateUpdate() override {
-    if (!target || !target->IsActiveInHierarchy()) return look->Hide();
+    if (!IsTargetOffered()) return look->Hide();
     GetObject().SetWorldPosition(target->WorldPosition());
     if (look->IsActive()) return;
     look->Show();

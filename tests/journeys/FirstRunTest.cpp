@@ -76,7 +76,7 @@ void ExpectTheFirstMorning(Game& game) {
                                  testing::FloatNear(0.75f, 0.01f), testing::FloatNear(0.33f, 0.01f), false,
                                  false, 0, 0));
   EXPECT_FALSE(game.GetApp().GetPetState().dirt.isDirt);
-  EXPECT_FALSE(game.Shows(pointer));
+  EXPECT_FALSE(game.Shows(pointer) || game.Shows("hint.games"));
   EXPECT_THAT(Reachable(game), testing::ElementsAre("present.open"));
 }
 

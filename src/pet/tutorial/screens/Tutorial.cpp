@@ -126,8 +126,10 @@ void HoldMenus(const HomeScreen& screen, TutoWidgets& widgets) {
 
 TutoHints& BuildReminderQuestion(Hub& hub, Object& rules) {
   Object& panels = *hub.screen.panels;
-  Dialog& dialog =
-      AddDialog(panels, {.name = "remind", .title = Localized(panels, "Reminder title"), .size = {600, 640}});
+  Dialog& dialog = AddDialog(panels, {.name = "remind",
+                                      .title = Localized(panels, "Reminder title"),
+                                      .size = {600, 640},
+                                      .canClose = false});
   TutoHints& hints = rules.Add<TutoHints>(hub.shell, dialog.GetObject());
   Object& panel = dialog.Panel();
   AddImage(panel, {.picture = "Atlas/Level/Level02/sunburst", .at = {0, 120}, .size = Vec2{330}});
