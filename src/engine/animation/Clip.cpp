@@ -15,7 +15,9 @@ std::vector<Track::Target> ReadTargets(const Data& track) {
       {"x", Property::X},           {"y", Property::Y},           {"rotation", Property::Rotation},
       {"scaleX", Property::ScaleX}, {"scaleY", Property::ScaleY}, {"scale", Property::ScaleX},
       {"scale", Property::ScaleY},  {"alpha", Property::Alpha},   {"shape", Property::Shape},
-      {"show", Property::Show}};
+      {"show", Property::Show},     {"z", Property::Z},           {"pitch", Property::Pitch},
+      {"yaw", Property::Yaw},       {"roll", Property::Roll},     {"scaleZ", Property::ScaleZ},
+      {"size", Property::ScaleX},   {"size", Property::ScaleY},   {"size", Property::ScaleZ}};
   const std::string_view name = track.Key();
   const std::size_t dot = name.rfind('.');
   std::string_view word = name.substr(dot + 1);

@@ -7,7 +7,7 @@
 namespace zib {
 
 struct Track {
-  enum class Property { X, Y, Rotation, ScaleX, ScaleY, Alpha, Shape, Show };
+  enum class Property { X, Y, Z, Rotation, Pitch, Yaw, Roll, ScaleX, ScaleY, ScaleZ, Alpha, Shape, Show };
 
   struct Key {
     float time = 0;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/render/Mesh.h"
+#include "engine/space/Transform3D.h"
 
 namespace zib {
 namespace {
@@ -12,7 +13,24 @@ using Property = Track::Property;
 // In a pose, a Show channel is 0 when left alone, this for no child, or a child's number from 1.
 constexpr float showNone = -1;
 
+float* Member(Transform3D& part, Property property) {
+  switch (property) {
+    case Property::X: return &part.position.x;
+    case Property::Y: return &part.position.y;
+    case Property::Z: return &part.position.z;
+    case Property::Pitch: return &part.rotation.x;
+    case Property::Yaw: return &part.rotation.y;
+    case Property::Roll: return &part.rotation.z;
+    case Property::ScaleX: return &part.scale.x;
+    case Property::ScaleY: return &part.scale.y;
+    case Property::ScaleZ: return &part.scale.z;
+    case Property::Alpha: return &part.GetObject().alpha;
+    default: return nullptr;
+  }
+}
+
 float* Member(Object& part, Property property) {
+  if (auto* transform = part.Get<Transform3D>()) return Member(*transform, property);
   switch (property) {
     case Property::X: return &part.position.x;
     case Property::Y: return &part.position.y;
@@ -28,7 +46,7 @@ float* Member(Object& part, Property property) {
 
 bool Poser::Channel::IsFactor() const {
   return target.property == Property::ScaleX || target.property == Property::ScaleY ||
-         target.property == Property::Alpha;
+         target.property == Property::ScaleZ || target.property == Property::Alpha;
 }
 
 float Poser::Channel::ChoiceOf(const std::string& child) const {
@@ -40,7 +58,7 @@ float Poser::Channel::ChoiceOf(const std::string& child) const {
 
 void Poser::Channel::Apply(float offset) const {
   if (!part) return;
-  if (float* member = Member(*part, target.property)) {
+  if (member) {
     *member = IsFactor() ? rest * (1 + offset) : rest + offset;
   } else if (target.property == Property::Shape) {
     part->Get<Mesh>()->SetShapeWeight(target.shape, rest + offset);
@@ -59,10 +77,13 @@ std::size_t Poser::ChannelFor(const Track& track, Object& root) {
   Object* part = target.part.empty() ? &root : root.Find(target.part);
   if (!part) track.source.Fail(fmt::format("there is no part \"{}\"", target.part));
   Channel& channel = channels.emplace_back(target, *part);
-  if (const float* member = Member(*part, target.property)) {
-    channel.rest = *member;
+  channel.member = Member(*part, target.property);
+  if (channel.member) {
+    channel.rest = *channel.member;
   } else if (channel.IsChoice()) {
     for (const auto& child : part->Children()) channel.choices.emplace_back(*child, child->IsActive());
+  } else if (target.property != Property::Shape) {
+    track.source.Fail("the part has no such property");
   } else {
     const Mesh* mesh = part->Get<Mesh>();
     if (!mesh || target.shape >= mesh->ShapeCount()) track.source.Fail("the part has no such blend shape");

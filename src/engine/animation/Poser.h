@@ -25,6 +25,8 @@ class Poser {
   struct Channel {
     Track::Target target;
     Handle<Object> part;
+    // The number of the part that it moves, if it is that simple.
+    float* member = nullptr;
     float rest = 0;
     // For Show: the children to choose from, and whether each is shown at rest.
     std::vector<std::pair<Handle<Object>, bool>> choices;

@@ -1,39 +1,15 @@
 #include "engine/render/Renderer.h"
 
 #include <GLES3/gl3.h>
-#include <fmt/core.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
-#include "engine/core/FatalError.h"
+#include "engine/render/Shaders.h"
 
 namespace zib {
 namespace {
 
 constexpr Color clearColor = Color::Hex(0x3b2a55);
-
-void AttachShader(GLuint program, GLenum kind, const std::filesystem::path& file) {
-  std::ostringstream text;
-  if (!(text << std::ifstream(file).rdbuf()))
-    throw FatalError(fmt::format("{}: cannot be read", file.string()));
-  const std::string source = text.str();
-  const char* lines = source.c_str();
-  const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &lines, nullptr);
-  glCompileShader(shader);
-  glAttachShader(program, shader);
-  glDeleteShader(shader);
-
-  GLint isCompiled = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
-  if (isCompiled) return;
-  std::array<char, 256> log{};
-  glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
-  const std::string_view reasons = log.data();
-  throw FatalError(fmt::format("{}: {}", file.string(), reasons.substr(0, reasons.find('\n'))));
-}
 
 std::array<std::uint8_t, 4> Premultiply(const Paint& paint, float alpha) {
   const float a = Clamp01(paint.color.a * alpha);
@@ -59,14 +35,7 @@ void Scissor(const Display& display, const Rect& clip) {
 
 }  // namespace
 
-Renderer::Renderer(const std::filesystem::path& shaders) : program(glCreateProgram()) {
-  AttachShader(program, GL_VERTEX_SHADER, shaders / "Sprite.vert");
-  AttachShader(program, GL_FRAGMENT_SHADER, shaders / "Sprite.frag");
-  glLinkProgram(program);
-  GLint isLinked = 0;
-  glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
-  if (!isLinked) throw FatalError(fmt::format("{}: the sprite shaders do not link", shaders.string()));
-
+Renderer::Renderer(const std::filesystem::path& shaders) : program(LinkProgram(shaders / "Sprite")) {
   glGenVertexArrays(1, &vertexArray);
   glBindVertexArray(vertexArray);
   glGenBuffers(1, &buffer);
@@ -122,6 +91,10 @@ void Renderer::AddQuad(const DrawContext& context, const Picture& picture, const
   AddTriangles(context, *picture.texture, QuadCorners(picture, source, target), paint);
 }
 
+void Renderer::AddPass(const DrawContext& context, std::function<int()> draw) {
+  batches.push_back({.clip = context.clip, .covered = {context.clip}, .pass = std::move(draw)});
+}
+
 void Renderer::SetView(Vec2 center, Vec2 size, glm::ivec2 pixels) const {
   glViewport(0, 0, pixels.x, pixels.y);
   glUseProgram(program);
@@ -144,15 +117,21 @@ void Renderer::Present(const Display& display) {
 
   glEnable(GL_SCISSOR_TEST);
   GLint first = 0;
+  drawCalls = 0;
   for (const Batch& batch : batches) {
-    const auto count = static_cast<GLint>(batch.vertices.size());
     Scissor(display, batch.clip);
+    if (batch.pass) {
+      drawCalls += batch.pass();
+      SetView({0, 0}, display.Window().Size(), display.Pixels());
+      continue;
+    }
+    const auto count = static_cast<GLint>(batch.vertices.size());
     glBindTexture(GL_TEXTURE_2D, batch.texture->Id());
     glDrawArrays(GL_TRIANGLES, first, count);
     first += count;
+    ++drawCalls;
   }
   glDisable(GL_SCISSOR_TEST);
-  drawCalls = static_cast<int>(batches.size());
   batches.clear();
 }
 

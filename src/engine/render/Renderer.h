@@ -3,6 +3,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -48,6 +49,8 @@ class Renderer {
   void AddPicture(const DrawContext& context, const Picture& picture, const Paint& paint = {}) {
     AddQuad(context, picture, picture.bounds, picture.bounds, paint);
   }
+  // Covers the clip with whatever `draw` does itself, when its turn comes; it answers with its draw calls.
+  void AddPass(const DrawContext& context, std::function<int()> draw);
   // Draws what was added since the last time.
   void Present(const Display& display);
   int DrawCalls() const { return drawCalls; }
@@ -70,6 +73,7 @@ class Renderer {
     Rect clip;
     std::vector<Vertex> vertices;
     std::vector<Rect> covered;
+    std::function<int()> pass;
   };
 
   Batch& BatchFor(const Texture& texture, const Rect& clip, const Rect& box);

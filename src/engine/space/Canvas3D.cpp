@@ -1,0 +1,132 @@
+#include "engine/space/Canvas3D.h"
+
+#include <GLES3/gl3.h>
+
+#include <utility>
+
+#include "engine/render/Shaders.h"
+
+namespace zib {
+namespace {
+
+// On a software renderer this costs less than multisampling, or than a pass that blurs the edges.
+constexpr float enlargement = 1.5f;
+
+// What takes the first value of a span to 0 and the second to 1: a factor, and what to add.
+Vec2 Ramp(Vec2 span) { return Vec2{1, -span.x} / (span.y - span.x); }
+
+void SetUniform(GLuint program, const char* name, glm::vec4 value) {
+  glUniform4fv(glGetUniformLocation(program, name), 1, &value.x);
+}
+
+void SetProjection(GLuint program, const Mat4& projection) {
+  glUniformMatrix4fv(glGetUniformLocation(program, "projection"), 1, GL_FALSE, &projection[0].x);
+}
+
+glm::ivec2 PixelsOf(const Display& display) { return display.View().Size() * display.PixelsPerUnit() + 0.5f; }
+
+}  // namespace
+
+Canvas3D::Canvas3D(const std::filesystem::path& shaders) : program(LinkProgram(shaders / "Model")) {
+  glGenFramebuffers(1, &framebuffer);
+  glGenRenderbuffers(1, &color);
+  glGenRenderbuffers(1, &depth);
+  glGenVertexArrays(1, &vertexArray);
+  glGenBuffers(1, &buffer);
+  glBindVertexArray(vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offsetof(Vertex, color)));
+}
+
+Canvas3D::~Canvas3D() {
+  glDeleteBuffers(1, &buffer);
+  glDeleteVertexArrays(1, &vertexArray);
+  glDeleteRenderbuffers(1, &depth);
+  glDeleteRenderbuffers(1, &color);
+  glDeleteFramebuffers(1, &framebuffer);
+  glDeleteProgram(program);
+}
+
+int Canvas3D::Draw(const Triangles& triangles, const View& view, const Atmosphere& air,
+                   const Display& display) {
+  drawCalls = 0;
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  BindTarget(Vec2{PixelsOf(display)} * enlargement);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glUseProgram(program);
+  glBindVertexArray(vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+
+  SetAtmosphere(view, air, display.View());
+  DrawList(triangles.solid);
+  DrawSky();
+  SetAtmosphere(view, air, display.View());
+  glEnable(GL_BLEND);
+  DrawList(triangles.fading);
+  glDepthMask(GL_FALSE);
+  DrawList(triangles.clear);
+  glDepthMask(GL_TRUE);
+
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_SCISSOR_TEST);
+  Shrink(display);
+  return drawCalls;
+}
+
+void Canvas3D::BindTarget(glm::ivec2 newSize) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, newSize.x, newSize.y);
+  if (std::exchange(size, newSize) == newSize) return;
+  const auto attach = [this](GLuint storage, GLenum format, GLenum role) {
+    glBindRenderbuffer(GL_RENDERBUFFER, storage);
+    glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, role, GL_RENDERBUFFER, storage);
+  };
+  attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+  attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+}
+
+void Canvas3D::SetAtmosphere(const View& view, const Atmosphere& air, const Rect& screen) const {
+  const auto rows = static_cast<float>(size.y);
+  const Vec2 fog = Ramp(air.fog);
+  const Vec2 mist = Ramp(air.mist - view.eye.y);
+  SetProjection(program, view.projection);
+  SetUniform(program, "fog", {view.forward * fog.x, fog.y});
+  SetUniform(program, "mist", {axis::up * mist.x, mist.y});
+  SetUniform(program, "skyRamp", {Ramp((air.skySpan - screen.min.y) / screen.Size().y * rows), 0, 0});
+  SetUniform(program, "skyLow", {air.skyLow.r, air.skyLow.g, air.skyLow.b, 1});
+  SetUniform(program, "skyHigh", {air.skyHigh.r, air.skyHigh.g, air.skyHigh.b, 1});
+}
+
+// The sky is a triangle over the whole view, behind everything and lost in the fog.
+void Canvas3D::DrawSky() {
+  constexpr float back = 0.99999f;
+  constexpr glm::vec<4, std::uint8_t> white{255};
+  SetProjection(program, Mat4{1});
+  SetUniform(program, "fog", {0, 0, 0, 1});
+  DrawList({{{-1, -1, back}, 1, white}, {{3, -1, back}, 1, white}, {{-1, 3, back}, 1, white}});
+}
+
+void Canvas3D::DrawList(const std::vector<Vertex>& list) {
+  if (list.empty()) return;
+  glBufferData(GL_ARRAY_BUFFER, std::ssize(list) * GLsizeiptr{sizeof(Vertex)}, list.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(list.size()));
+  ++drawCalls;
+}
+
+void Canvas3D::Shrink(const Display& display) {
+  const glm::ivec2 low = (display.Pixels() - PixelsOf(display)) / 2;
+  const glm::ivec2 high = low + PixelsOf(display);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, size.x, size.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  ++drawCalls;
+}
+
+}  // namespace zib

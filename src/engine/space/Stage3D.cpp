@@ -1,0 +1,92 @@
+#include "engine/space/Stage3D.h"
+
+#include "engine/Engine.h"
+#include "engine/space/Camera3D.h"
+
+namespace zib {
+namespace {
+
+// A face is fully lit well before it looks straight at the sun, and goes on darkening round the back.
+constexpr float litFrom = 0.8f;
+constexpr float darkFrom = -0.45f;
+// How much richer a colour gets in the shade, where it would otherwise turn grey.
+constexpr float deepening = 0.45f;
+
+glm::vec4 Channels(Color color) { return {color.r, color.g, color.b, color.a}; }
+
+// A colour of a model, from 0 to 255, as it is and as it looks in the sun and in the shade.
+struct Tones {
+  glm::vec4 own, lit, shaded;
+
+  glm::vec4 Of(const Mesh3D::Face& face, float sunshine) const {
+    return face.glows ? own : Mix(shaded, lit, sunshine);
+  }
+};
+
+std::vector<Tones> TonesOf(const Look3D& look, float alpha, const Atmosphere& air) {
+  std::vector<Tones> tones;
+  tones.reserve(look.colors.size());
+  for (const Color bare : look.colors) {
+    const Color color = Mix(bare, look.coat, look.coat.a).WithAlpha(bare.a * Clamp01(alpha));
+    const glm::vec4 own = Channels(color) * 255.f;
+    const Vec3 hue = Vec3{own} / std::max({own.r, own.g, own.b, 1.f});
+    tones.push_back({own, own * Channels(air.light),
+                     own * Channels(air.shade) * glm::vec4(Mix(Vec3{1}, hue, deepening), 1)});
+  }
+  return tones;
+}
+
+}  // namespace
+
+void Stage3D::OnCreate() {
+  Resources& resources = GetEngine().resources;
+  canvas = resources.Share<Canvas3D>(
+      "shaders", [&] { return std::make_shared<Canvas3D>(resources.Root() / "shaders"); });
+}
+
+int Stage3D::Draw(const Camera3D& camera) {
+  const Mat4 cameraToWorld = TransformOf(camera).ToWorld();
+  const Canvas3D::View view{camera.Projection(), cameraToWorld[3], Normalized(cameraToWorld[2])};
+  // Measured from the camera, the corners stay exact however far a game has travelled.
+  for (Entry& entry : entries) entry.toWorld[3] -= glm::vec4(view.eye, 0);
+  std::erase_if(entries, [&](const Entry& entry) {
+    return !IsInView(entry.mesh->bounds, view.projection * entry.toWorld);
+  });
+  std::ranges::stable_sort(
+      entries, {}, [&](const Entry& entry) { return glm::dot(Vec3{entry.toWorld[3]}, view.forward); });
+
+  const glm::vec4 eye =
+      camera.lens.orthographicSize > 0 ? glm::vec4(-view.forward, 0) : glm::vec4(0, 0, 0, 1);
+  for (auto* list : {&triangles.solid, &triangles.fading, &triangles.clear}) list->clear();
+  for (const Entry& entry : entries) AddFaces(entry, eye, camera.atmosphere);
+  entries.clear();
+  // Solid things go from near to far, to spare the pixels that they hide; the others must go the other way.
+  std::ranges::reverse(triangles.fading);
+  std::ranges::reverse(triangles.clear);
+  return canvas->Draw(triangles, view, camera.atmosphere, GetEngine().display);
+}
+
+void Stage3D::AddFaces(const Entry& entry, glm::vec4 eye, const Atmosphere& air) {
+  if (glm::determinant(entry.toWorld) == 0) return;
+  const Mat4 toLocal = glm::inverse(entry.toWorld);
+  const glm::mat3 turnNormal = glm::transpose(glm::mat3(toLocal));
+  const glm::vec4 localEye = toLocal * eye;
+  const Vec3 sun = Normalized(air.sun);
+  const std::vector<Tones> tones = TonesOf(*entry.look, entry.alpha, air);
+
+  for (const Mesh3D::Face& face : entry.mesh->faces) {
+    if (glm::dot(face.normal, Vec3{localEye} - face.corners[0] * localEye.w) <= 0) continue;
+    const float facing = glm::dot(glm::normalize(turnNormal * face.normal), sun);
+    const float sunshine = Clamp01((facing - darkFrom) / (litFrom - darkFrom));
+    const glm::vec4 from = tones[face.colors[0]].Of(face, sunshine);
+    const glm::vec4 to = tones[face.colors[1]].Of(face, sunshine);
+    const bool isClear = entry.look->colors[face.colors[0]].a < 1 || entry.look->colors[face.colors[1]].a < 1;
+    auto& list = isClear ? triangles.clear : entry.alpha < 1 ? triangles.fading : triangles.solid;
+    for (int i = 0; i < 3; ++i) {
+      list.push_back({Mapped(entry.toWorld, face.corners[i]), entry.look->takesFog ? 1.f : 0.f,
+                      Mix(from, to, face.blend[i]) + 0.5f});
+    }
+  }
+}
+
+}  // namespace zib
