@@ -85,20 +85,25 @@ void TutoManager::OpenBath() {
   Point(Arrow::Bathroom);
 }
 
-// A room's button can be pressed again from inside the room, which changes nothing.
 void TutoManager::EnterRoom(Room room) {
-  if (room == Room::Kitchen) Point(Arrow::Food);
-  if (room == Room::Bedroom) Point(Arrow::Lamp);
-  if (room != Room::Bathroom || arrow != Arrow::Bathroom) return;
+  if (room == Room::Kitchen) HideArrowKitchen();
+  if (room == Room::Bathroom) HideArrowBathroom();
+  if (room == Room::Bedroom) HideArrowRoom();
+}
+
+void TutoManager::HideArrowBathroom() {
+  // The button can be pressed again from inside the room.
+  if (arrow != Arrow::Bathroom) return;
   SetDirt(muddy);
   Point(Arrow::Bathtub);
 }
 
 void TutoManager::TakeBathStep(BathStep step) {
-  if (!isDirt) return step == BathStep::Left ? OpenRoom() : void();
+  if (step == BathStep::Left) return HideArrowBath();
+  if (!isDirt) return;
   switch (step) {
     using enum BathStep;
-    case Entered: return Point(Arrow::Sponge);
+    case Entered: return HideArrowBathtub();
     case Soaped: return Point(Arrow::Shower);
     case SpongeDragged:
     case SpongeDropped:
@@ -108,7 +113,7 @@ void TutoManager::TakeBathStep(BathStep step) {
       if (pet.state.dirt.dirtCount == 0) return;
       isDirt = false;
       return Point(Arrow::BathtubQuit);
-    case Left: return Point(Arrow::Bathtub);
+    case Left: return;
   }
 }
 

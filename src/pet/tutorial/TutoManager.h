@@ -65,7 +65,12 @@ class TutoManager : public Component {
   void OpenKitchen();
   void OpenBath();
   void EnterRoom(Room room);
+  void HideArrowKitchen() { Point(Arrow::Food); }
+  void HideArrowBathroom();
+  void HideArrowRoom() { Point(Arrow::Lamp); }
   void TakeBathStep(BathStep step);
+  void HideArrowBathtub() { Point(Arrow::Sponge); }
+  void HideArrowBath() { isDirt ? Point(Arrow::Bathtub) : OpenRoom(); }
   void OpenRoom();
   void TutorialEnd();
 
