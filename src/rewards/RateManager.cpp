@@ -33,9 +33,8 @@ void RateManager::Rate() {
 }
 
 void RateManager::RatingCallback(RatingAction action) {
-  if (action != RatingAction::Rate && action != RatingAction::Feedback) return;
-  action == RatingAction::Rate ? OpenReviewPage() : OpenFeedbackMail();
-  shell.review.DisableRatingRequest();
+  if (action == RatingAction::Rate) OpenReviewPage();
+  if (action == RatingAction::Rate || action == RatingAction::Feedback) shell.review.DisableRatingRequest();
 }
 
 void RateManager::RateGood() {
@@ -44,7 +43,8 @@ void RateManager::RateGood() {
 }
 
 void RateManager::RateBad() {
-  OpenFeedbackMail();
+  shell.links.Open(fmt::format("mailto:{}?subject={}&body={}", shell.settings.supportAddress,
+                               EscapeUrl(mailSubject), EscapeUrl(mailBody)));
   RateNo();
 }
 
@@ -53,11 +53,6 @@ void RateManager::OpenReviewPage() {
   hub.particle.Play();
   hub.sound.Bonus();
   if (const auto& page = shell.settings.links.store) shell.links.Open(*page);
-}
-
-void RateManager::OpenFeedbackMail() {
-  shell.links.Open(fmt::format("mailto:{}?subject={}&body={}", shell.settings.supportAddress,
-                               EscapeUrl(mailSubject), EscapeUrl(mailBody)));
 }
 
 }  // namespace zib

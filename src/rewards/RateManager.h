@@ -22,7 +22,6 @@ class RateManager : public Component {
  private:
   void RatingCallback(RatingAction action);
   void OpenReviewPage();
-  void OpenFeedbackMail();
 
   Hub& hub;
   Shell& shell;

@@ -27,17 +27,22 @@ bool Prompts(Game& game) {
   return game.Wait(1).Shows("rating");
 }
 
-TEST(Options, ThePagesThatShipOpenForAnyoneButOnlyAnAdultIsLedOutOfTheGame) {
+TEST(Options, OnlyAnAdultIsLedOutOfTheGame) {
   for (const int isCoppa : {1, 2}) {
     Game game(With({{"IsCoppa", isCoppa}}));
-    Choose(game, "options.terms").Tap("options.privacy");
-    EXPECT_THAT(game.Events("link"),
-                ElementsAre(testing::AllOf(StartsWith("file:///"), EndsWith("/pages/terms.html")),
-                            EndsWith("/pages/privacy.html")));
-    for (const char* link : {"options.social", "options.rate", "options.feedback"})
-      EXPECT_EQ(game.CanReach(link), isCoppa == 2) << link;
+    game.Tap("top.options").Wait(1);
+    for (const std::string link : {"social", "rate", "feedback", "terms", "privacy"})
+      EXPECT_EQ(game.CanReach("options." + link), isCoppa == 2) << link;
     EXPECT_EQ(Prompts(game), isCoppa == 2);
   }
+}
+
+TEST(Options, TermsAndPrivacyArePagesThatShipWithTheGame) {
+  Game game(adult);
+  Choose(game, "options.terms").Tap("options.privacy");
+  EXPECT_THAT(game.Events("link"),
+              ElementsAre(testing::AllOf(StartsWith("file:///"), EndsWith("/pages/terms.html")),
+                          EndsWith("/pages/privacy.html")));
 }
 
 TEST(Options, TheSocialPageEarnsItsSecretAchievement) {
@@ -48,24 +53,24 @@ TEST(Options, TheSocialPageEarnsItsSecretAchievement) {
   EXPECT_TRUE(game.Tap("options.achievements").Wait(2).Shows("achievements.like.earned"));
 }
 
-TEST(Rating, EachAnswerOpensWhatItShouldAndOnlyPostponingAllowsAnotherPrompt) {
+TEST(Rating, NoAnswerOpensAnythingWithoutAStoreAndOnlyPostponingAllowsAnotherPrompt) {
   constexpr double day = 86400;
   const struct {
     std::vector<std::string> taps;
-    bool opensMail, asksAgain;
-  } rows[] = {{{"postpone"}, false, true},
-              {{"close"}, false, true},
-              {{"star5", "cancel"}, false, true},
-              {{"refuse"}, false, false},
-              {{"star1", "star4", "rate"}, false, false},
-              {{"star5", "star3", "feedback"}, true, false}};
-  for (const auto& [taps, opensMail, asksAgain] : rows) {
+    bool asksAgain;
+  } rows[] = {{{"postpone"}, true},
+              {{"close"}, true},
+              {{"star5", "cancel"}, true},
+              {{"refuse"}, false},
+              {{"star1", "star4", "rate"}, false},
+              {{"star5", "star3", "feedback"}, false}};
+  for (const auto& [taps, asksAgain] : rows) {
     SCOPED_TRACE(taps.back());
     Game game(adult);
     ASSERT_TRUE(Prompts(game));
     EXPECT_EQ(game.TextOf("rating.message"), "How would you rate Zib?");
     for (const std::string& tap : taps) game.Tap("rating." + tap);
-    EXPECT_EQ(game.Events("link").size(), opensMail);
+    EXPECT_THAT(game.Events("link"), testing::IsEmpty());
     EXPECT_EQ(game.Int("Rate"), 1);
 
     game.Relaunch(2 * day);

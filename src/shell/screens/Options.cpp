@@ -62,8 +62,8 @@ void AddTile(Object& tray, const OptionDef& def) {
 }
 
 OptionManager& AddSwitches(Object& panel, Shell& shell) {
-  Toggle& sound = AddSwitch(panel, {"sound", "Sound", {0, 180}});
-  Toggle& reminders = AddSwitch(panel, {"reminders", "Reminders", {0, 58}});
+  Toggle& sound = AddSwitch(panel, {"sound", "Sound", {0, 120}});
+  Toggle& reminders = AddSwitch(panel, {"reminders", "Reminders", {0, -2}});
   OptionManager& options = panel.Add<OptionManager>(shell, sound, reminders);
   sound.GetObject().Get<Button>()->clicked.Connect([&options] { options.MuteSound(); });
   reminders.GetObject().Get<Button>()->clicked.Connect([&options] {
@@ -74,7 +74,7 @@ OptionManager& AddSwitches(Object& panel, Shell& shell) {
 }
 
 void AddProfile(Object& panel, Hub& hub) {
-  constexpr float y = -76;
+  constexpr float y = -136;
   Controller& controller = *hub.shell.controller;
   LoaderWidgets& widgets = hub.loader.widgets;
   AddOption(panel, {"achievements", "Achievements", {-column, y}, Tone::Selected, [&hub] {
@@ -86,19 +86,23 @@ void AddProfile(Object& panel, Hub& hub) {
       panel, {"signOut", "Sign out", {column, y}, Tone::Second, [&controller] { controller.Disconnect(); }});
 }
 
-// On a tray of their own, so that no gap is left when they are hidden from a child.
+// All that opens another program, be it for a page that ships with the game. On a tray of their own,
+// so that no gap is left when they are hidden from a child.
 void AddOutwardLinks(Dialog& dialog, Hub& hub, OptionManager& options) {
   constexpr float pitch = 180;
+  constexpr float y = 62;
   const auto giveWayTo = [&dialog](const Signal<>& other) {
     return [&dialog, &other] {
       dialog.Close();
       other.Raise();
     };
   };
-  Object& tray = AddPanel(dialog.Panel(), {0, -418}, {600, 200});
-  AddTile(tray, {"social", "Social page", {-pitch, 2}, Tone::Second, [&options] { options.Facebook(); }});
-  AddTile(tray, {"rate", "Rate", {0, 2}, Tone::Selected, giveWayTo(hub.ratingWanted)});
-  AddTile(tray, {"feedback", "Feedback", {pitch, 2}, Tone::Go, giveWayTo(hub.rateMenuWanted)});
+  Object& tray = AddPanel(dialog.Panel(), {0, -420}, {600, 324});
+  AddTile(tray, {"social", "Social page", {-pitch, y}, Tone::Second, [&options] { options.Facebook(); }});
+  AddTile(tray, {"rate", "Rate", {0, y}, Tone::Selected, giveWayTo(hub.ratingWanted)});
+  AddTile(tray, {"feedback", "Feedback", {pitch, y}, Tone::Go, giveWayTo(hub.rateMenuWanted)});
+  AddOption(tray, {"terms", "Terms", {-column, -80}, Tone::Reward, [&options] { options.Eula(); }});
+  AddOption(tray, {"privacy", "Privacy", {column, -80}, Tone::Reward, [&options] { options.Policy(); }});
   hub.coppa.emplace_back(tray);
 }
 
@@ -107,13 +111,11 @@ void AddOutwardLinks(Dialog& dialog, Hub& hub, OptionManager& options) {
 void BuildOptions(Hub& hub) {
   Object& panels = *hub.screen.panels;
   Dialog& dialog =
-      AddDialog(panels, {.name = "options", .title = Localized(panels, "Options"), .size = {600, 600}});
+      AddDialog(panels, {.name = "options", .title = Localized(panels, "Options"), .size = {600, 480}});
   Object& panel = dialog.Panel();
-  panel.position.y = 80;
+  panel.position.y = 140;
   OptionManager& options = AddSwitches(panel, hub.shell);
   AddProfile(panel, hub);
-  AddOption(panel, {"terms", "Terms", {-column, -198}, Tone::Reward, [&options] { options.Eula(); }});
-  AddOption(panel, {"privacy", "Privacy", {column, -198}, Tone::Reward, [&options] { options.Policy(); }});
   AddOutwardLinks(dialog, hub, options);
 
   hub.screen.optionsButton->clicked.Connect([&dialog, &options] {
