@@ -1,3 +1,4 @@
+#include "rewards/Trophy.h"
 #include "shell/SignInWait.h"
 #include "support/Game.h"
 
@@ -35,6 +36,14 @@ TEST(Achievements, WaitOnceThroughFailedSignInsThenReportEveryCounterAndKeepTheB
   EXPECT_TRUE(game.CanReach("options.signOut"));
   EXPECT_EQ(game.Tap("options.achievements").Wait(2).TextOf("achievements.feeder.count"), "37/150");
   EXPECT_TRUE(game.Shows("achievements.fashion.earned"));
+}
+
+TEST(Achievements, AskedForTwiceInAFrameTheyOpenOnce) {
+  Game game({{"IsConnected", 2}});
+  Trophy& trophy = game.Wait(1).Find<Trophy>();
+  trophy.Reussites();
+  trophy.Reussites();
+  EXPECT_FALSE(game.Wait(1).Tap("achievements.back").Shows("achievements"));
 }
 
 TEST(SignInWait, EndsWithItsHolder) {

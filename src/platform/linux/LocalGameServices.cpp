@@ -20,7 +20,7 @@ void LocalGameServices::Init() {
 }
 
 void LocalGameServices::Update() {
-  for (const auto& open : std::exchange(screensDue, {})) open();
+  if (const auto open = std::exchange(screenDue, {})) open();
   if (state != State::SigningIn) return;
   state = State::SignedIn;
   signInSucceeded.Raise();
@@ -52,14 +52,14 @@ void LocalGameServices::ReportScore(std::string_view leaderboard, std::int64_t s
 
 void LocalGameServices::ShowAchievements() {
   if (!IsInitialized()) return;
-  screensDue.emplace_back(
-      [this] { BuildAchievementsScreen(*overlay, [this](std::string_view id) { return ProgressOf(id); }); });
+  screenDue = [this] {
+    BuildAchievementsScreen(*overlay, [this](std::string_view id) { return ProgressOf(id); });
+  };
 }
 
 void LocalGameServices::ShowLeaderboard(std::string_view leaderboard) {
   if (!IsInitialized()) return;
-  screensDue.emplace_back(
-      [this, id = std::string(leaderboard)] { BuildLeaderboardScreen(*overlay, id, BestScores(id)); });
+  screenDue = [this, id = std::string(leaderboard)] { BuildLeaderboardScreen(*overlay, id, BestScores(id)); };
 }
 
 }  // namespace zib

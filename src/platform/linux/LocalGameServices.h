@@ -36,8 +36,8 @@ class LocalGameServices : public GameServices {
   Preferences& prefs;
   Handle<Object> overlay;
   State state = State::SignedOut;
-  // A screen opens with the next frame, so that it shows all that this one reports.
-  std::vector<std::function<void()>> screensDue;
+  // A screen opens with the next frame, so that it shows all that this one reports, and only once.
+  std::function<void()> screenDue;
 };
 
 }  // namespace zib
