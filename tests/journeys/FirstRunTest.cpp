@@ -177,6 +177,17 @@ TEST(Tutorial, SkippingEndsItCleanlyFromEveryStep) {
   }
 }
 
+TEST(Tutorial, ALevelEarnedOnTheWayWaitsUntilThePlayerIsBackFromTheGift) {
+  Game game(atTheIntro);
+  Play(game, "intro", "kitchen");
+  game.Background(12 * 3600).Press("pet.head").Slide("pet.hip", 0.3).Wait(7).Release();
+  game.Tap("tutorial.skip").Wait(10);
+  ExpectTheFirstMorning(game);
+  game.Tap("present.open").Wait(1).Tap("item.buy").Wait(1).Tap("dressing.back").Wait(10);
+  EXPECT_EQ(game.Int("Level"), 2);
+  EXPECT_TRUE(game.CanReach("bonus.ok"));
+}
+
 TEST(Tutorial, AStepThatIsDoneWronglyIsPointedOutAgain) {
   Game game(atTheIntro);
   const auto pointsAt = [&game](std::string_view control) {

@@ -82,7 +82,7 @@ void LevelManager::LevelUp() {
 }
 
 bool LevelManager::IsDue() const {
-  return !pet.shell.isTutoEnable && table.IsDue(state.currentLevel, state.levelProgress);
+  return !pet.shell.isTutoEnable && !isHeld && table.IsDue(state.currentLevel, state.levelProgress);
 }
 
 void LevelManager::OnUpdate() {

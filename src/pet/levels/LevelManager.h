@@ -21,8 +21,11 @@ class LevelManager : public Component {
   void PayVideoBonus();
   // The stage that reaching this level grows the pet into; in a potion form it never grows again.
   std::optional<int> GrowthAt(int level) const;
+  bool IsDue() const;
 
   const LevelTable table;
+  // While set, points are earned but their level-up waits.
+  bool isHeld = false;
 
   Signal<> videoBonusPaid;
 
@@ -33,7 +36,6 @@ class LevelManager : public Component {
 
   void Migrate();
   void FindWaitingLevelUp();
-  bool IsDue() const;
   void MoveBar();
   void Flicker();
   void ReachNextLevel();

@@ -5,6 +5,7 @@
 #include "pet/BarManager.h"
 #include "pet/RoomNavigator.h"
 #include "pet/hygiene/DirtManager.h"
+#include "pet/levels/LevelManager.h"
 #include "pet/levels/LevelSequence.h"
 
 namespace zib {
@@ -136,12 +137,14 @@ void TutoManager::OpenHome() {
 }
 
 void TutoManager::TutorialEnd() {
-  // Skipped in the bath: left any later, it would pay for a level-up on top of the gift.
+  // Skipped in the bath: left while the tutorial still runs, it keeps its points for the next bath.
   pet.rooms->ClosePage();
   pet.hub.sound.Bonus();
   pet.animation->EnableAnimationCollider();
   prefs.SetInt("Tuto", 0);
   pet.shell.isTutoEnable = false;
+  // Stroking may have earned a level, whose panels would open under the gift.
+  pet.level->isHeld = true;
 
   SetDirt(0);
   pet.state.needs = morning;
@@ -168,6 +171,7 @@ void TutoManager::ChooseSkin() {
   Point(Arrow::Collar);
   pet.rooms->roomShown.Connect(gift, [this](Room) {
     gift.Revoke();
+    pet.level->isHeld = false;
     HideArrowDressing();
     finished.Raise();
   });

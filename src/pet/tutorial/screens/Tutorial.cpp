@@ -2,6 +2,7 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/scene/WhenShown.h"
+#include "pet/levels/LevelManager.h"
 #include "shell/screens/Pointers.h"
 
 namespace zib {
@@ -189,9 +190,11 @@ Tutorial BuildTutorial(Pet& pet, const GiftControls& gift) {
   AddPresent(present.Panel()).clicked.Connect([&manager] { manager.ChooseSkin(); });
 
   TutoHints& hints = BuildReminderQuestion(pet.hub, rules);
-  // Bedtime is for the player who closed the game before coming back from the gift.
-  for (Signal<>* moment : {&manager.finished, &pet.wentToBed})
-    moment->Connect(hints, [&hints] { hints.NotifsAsk(); });
+  const auto ask = [&hints, &pet] {
+    if (!pet.level->IsDue()) hints.NotifsAsk();
+  };
+  // Bedtime is for the player who came back from the gift to a level-up, or closed the game before.
+  for (Signal<>* moment : {&manager.finished, &pet.wentToBed}) moment->Connect(hints, ask);
   pet.hub.loader.cityGraphicsLoading.Connect(hints, [&hints] { hints.TutorialCityMenuEnable(); });
   return {manager, hints, pointers, welcome};
 }
