@@ -1,6 +1,7 @@
 #include "minigames/blocky/Basket.h"
 
 #include "engine/animation/Tween.h"
+#include "minigames/parts/WhenDown.h"
 
 namespace zib {
 namespace {
@@ -16,9 +17,7 @@ constexpr Vec2 squashed{1.14f, 0.8f};
 
 void Basket::OnCreate() {
   const auto aim = [this] { target = std::clamp(GetEngine().touch.Position().x, -reach, reach); };
-  area.pressed.Connect(*this, [aim](bool isDown) {
-    if (isDown) aim();
-  });
+  area.pressed.Connect(*this, WhenDown(aim));
   area.dragged.Connect(*this, [aim](Vec2 /*movement*/) { aim(); });
 }
 

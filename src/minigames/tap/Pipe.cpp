@@ -1,6 +1,7 @@
 #include "minigames/tap/Pipe.h"
 
 #include "engine/animation/Tween.h"
+#include "minigames/parts/WhenDown.h"
 
 namespace zib {
 namespace {
@@ -13,15 +14,15 @@ constexpr float duckTime = 0.12f;
 }  // namespace
 
 void Pipe::OnCreate() {
-  for (std::size_t i = 0; i < widgets.buttons.size(); ++i) {
-    widgets.buttons[i]->pressed.Connect(*this, [this, i](bool isDown) {
-      if (!isDown) return;
-      widgets.buttons[i]->GetObject().Hide();
-      Duck(duckTime);
-      Squash();
-      tapped.Raise(static_cast<TapItem>(i));
-    });
-  }
+  for (std::size_t i = 0; i < widgets.buttons.size(); ++i)
+    widgets.buttons[i]->pressed.Connect(*this, WhenDown([this, i] { Tap(i); }));
+}
+
+void Pipe::Tap(std::size_t item) {
+  widgets.buttons[item]->GetObject().Hide();
+  Duck(duckTime);
+  Squash();
+  tapped.Raise(static_cast<TapItem>(item));
 }
 
 void Pipe::PopUp(TapItem item, float showTime) {

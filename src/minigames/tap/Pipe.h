@@ -30,6 +30,7 @@ class Pipe : public Component {
 
  private:
   void OnCreate() override;
+  void Tap(std::size_t item);
   void Squash();
 
   PipeWidgets widgets;

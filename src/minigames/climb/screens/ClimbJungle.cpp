@@ -53,13 +53,10 @@ Climber BuildClimber(MiniGame& game, Object& stage) {
   return {holder, AddGamePet(game, holder, {.at = feet, .height = petHeight}), leaves};
 }
 
-// A step starts as the finger comes down, not as it lets go.
 void AddInputZone(Object& zones, std::string name, Side side, std::function<void()> step) {
   zones.AddChild({.name = std::move(name), .at = {Display::width / 4 * Sign(side), 0}})
       .Add<TouchArea>(TouchAreaDef{.size = {Display::width / 2, Display::greatestHeight}})
-      .pressed.Connect([step = std::move(step)](bool isDown) {
-        if (isDown) step();
-      });
+      .pressed.Connect(WhenDown(std::move(step)));
 }
 
 }  // namespace

@@ -22,9 +22,7 @@ MemoryBlock& BuildBlock(MiniGame& game, Object& tile, bool isWhite, float reach)
   auto& answerAnims = tile.Add<ClipPlayer>("Memory", "Memory_Good");
   auto& block = tile.Add<MemoryBlock>(isWhite, MemoryBlockWidgets{card, cover, face, answerAnims});
   auto& area = tile.Add<TouchArea>(TouchAreaDef{.size = Vec2{reach}});
-  area.pressed.Connect([&block](bool isDown) {
-    if (isDown) block.clicked.Raise();
-  });
+  area.pressed.Connect(WhenDown([&block] { block.clicked.Raise(); }));
   return block;
 }
 

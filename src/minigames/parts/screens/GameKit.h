@@ -6,6 +6,7 @@
 #include "minigames/parts/GestureHint.h"
 #include "minigames/parts/ScrollingLayer.h"
 #include "minigames/parts/TimeBar.h"
+#include "minigames/parts/WhenDown.h"
 
 namespace zib {
 

@@ -124,12 +124,12 @@ void BuildStackerHarbour(MiniGame& game) {
                                       [&game, &boxes]() -> Box& { return BuildBox(game, boxes); });
   Object& aim = AddImage(spawner.GetObject(), {.picture = game.Picture("Props/aim")}).GetObject();
   Object& hint = AddGestureHint(game.hud, {.at = {210, -380}}).GetObject();
-  AddPlayArea(game).pressed.Connect(controller, [&](bool isDown) {
-    if (!isDown) return;
+  const auto drop = [&] {
     aim.Hide();
     hint.Hide();
     controller.Play();
-  });
+  };
+  AddPlayArea(game).pressed.Connect(controller, WhenDown(drop));
 }
 
 }  // namespace zib
