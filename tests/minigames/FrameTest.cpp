@@ -135,8 +135,9 @@ TEST(GameParts, TheCountdownTimesOutAtTheTickAfterAPenaltyAndAContinueCancelsTha
 
   Frame(game).ContinueMenu();
   ContinueByVideo(game);
-  EXPECT_EQ(game.TextOf("game.timer"), "30");
-  EXPECT_FALSE(game.Wait(32).Shows("continue"));
+  EXPECT_EQ(game.TextOf("game.timer"), "0");
+  EXPECT_EQ(game.Wait(2.5).TextOf("game.timer"), "29");
+  EXPECT_FALSE(game.Wait(29.5).Shows("continue"));
   EXPECT_TRUE(game.Wait(1).Shows("continue"));
 }
 

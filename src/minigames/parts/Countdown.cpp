@@ -18,7 +18,6 @@ void Countdown::Begin() {
   timeOut->Hide();
   isTimedOut = isHeld = false;
   timer = fullCount;
-  Show();
   Every("Timer", firstTick, 1, [this] { Timer(); });
 }
 
@@ -40,7 +39,7 @@ void Countdown::Timer() {
   End();
   isTimedOut = true;
   timeOut->Show();
-  game.sound.TimeOut();
+  game.sound.Malus();
   After("GameOver", noticeTime, [this] {
     timeOut->Hide();
     game.frame.ContinueMenu();

@@ -13,7 +13,7 @@ class Countdown : public Component {
   Countdown(MiniGame& game, Label& label, Object& timeOut, float firstTick)
       : game(game), label(label), timeOut(timeOut), firstTick(firstTick) {}
 
-  // From the full count.
+  // From the full count, which the label takes up at the first tick.
   void Begin();
   void End() { Cancel("Timer"); }
   // The count has no bounds; at 0 or below, the next tick times the game out.
