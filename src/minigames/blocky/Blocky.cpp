@@ -12,7 +12,7 @@ void Blocky::OnStart() {
   for (const Handle<BlockyScore>& item : retry)
     item->reachedBasket.Connect(*this, [this, item] { Catch(*item); });
   countdown.timedOut.Connect(*this, [this] { pet.SetPose(PetPose::Dizzy); });
-  game.frame.continued.Connect(*this, [this] { Continue(); });
+  game.frame.continued.Connect(*this, [this] { pet.SetPose(PetPose::Carry); });
   After("Init", lead, [this] { Init(); });
 }
 
@@ -35,14 +35,6 @@ void Blocky::Catch(BlockyScore& item) {
     if (prize.coins > 0 || prize.points > 1) pet.React(PetReaction::Happy);
   }
   item.Respawn();
-}
-
-void Blocky::Continue() {
-  pet.SetPose(PetPose::Carry);
-  // A bad item might hang right over the basket, with no time to dodge it.
-  for (const Handle<BlockyScore>& item : retry) {
-    if (item->prize.IsBad()) item->Respawn();
-  }
 }
 
 }  // namespace zib

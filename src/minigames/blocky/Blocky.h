@@ -24,7 +24,6 @@ class Blocky : public Component {
   void OnStart() override;
   void Init();
   void Catch(BlockyScore& item);
-  void Continue();
 
   MiniGame& game;
   Countdown& countdown;
