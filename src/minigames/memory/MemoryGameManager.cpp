@@ -4,6 +4,8 @@ namespace zib {
 namespace {
 
 constexpr int mistakesOnABoard = 3;
+// Any higher, and the first board could not hold its pets.
+constexpr int highestFirstLevel = boardInitSize * boardInitSize - PetsAt(0);
 constexpr float lingerTime = 0.3f;
 constexpr float clearTime = 0.5f;
 constexpr float gameOverTime = 1;
@@ -17,7 +19,7 @@ MemoryGameManager::MemoryGameManager(MiniGame& game, MemoryBlockGenerator& block
       widgets(std::move(widgets)),
       fullLives(game.tuning["lives"].Int(1)),
       wrong(fullLives),
-      level(game.tuning["level"].Int(1)) {}
+      level(game.tuning["level"].Int(1, highestFirstLevel)) {}
 
 void MemoryGameManager::OnStart() {
   game.frame.continued.Connect(*this, [this] { Continue(); });
@@ -55,7 +57,8 @@ void MemoryGameManager::Click(MemoryBlock& block) {
 
 void MemoryGameManager::Score(Vec2 at) {
   game.frame.Coins();
-  game.frame.Score(level);
+  // One by one, so that a challenge is recorded at its very target.
+  for (int i = 0; i < level; ++i) game.frame.Score(1);
   game.feedback.Points(level, at + Vec2{0, 40});
   game.sound.Play("good");
   widgets.pet->React(PetReaction::Happy);
