@@ -49,6 +49,25 @@ TEST(Climb, EveryStepScoresAndTheTrunkLeavesAWayUpPastEveryPickUp) {
   EXPECT_EQ(countdown.Count(), seconds);
 }
 
+TEST(Climb, TheHintAsksForEachSideInTurnButNeverUnderABranch) {
+  Game game;
+  const auto hint = [&game]() -> std::string {
+    if (!game.Shows("game.hint")) return "none";
+    return game.Locate("game.hint").x < Display::width / 2 ? "left" : "right";
+  };
+  game.Load("Game_Climb");
+  EXPECT_EQ(hint(), "left");
+  for (auto [side, next] : {std::pair{Side::Right, "none"}, {Side::Right, "left"}}) {
+    Step(game, side);
+    EXPECT_EQ(hint(), next);
+  }
+  game.Tap("game.pause").Wait(0.5).Tap("pause.restart").Wait(0.1);
+  for (auto [side, next] : {std::pair{Side::Left, "right"}, {Side::Right, "none"}, {Side::Left, "none"}}) {
+    Step(game, side);
+    EXPECT_EQ(hint(), next);
+  }
+}
+
 TEST(Climb, AFallStopsTheCountAndTheSteps) {
   Game game;
   game.Load("Game_Climb").Wait(0.5).Tap("climb.left").Tap("climb.left").Tap("climb.right").Wait(2);

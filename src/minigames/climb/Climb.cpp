@@ -5,7 +5,6 @@
 namespace zib {
 namespace {
 
-constexpr int tutoSteps = 3;
 constexpr float fallTime = 0.5f;
 // The share of a step after which the pet's head meets the branch.
 constexpr float headroom = 0.3f;
@@ -29,7 +28,8 @@ Climb::Climb(MiniGame& game, Countdown& timer, Climber player, TrunkView& view, 
       view(view),
       camera(camera),
       tuto(tuto),
-      prizes(game, timer, player.pet) {}
+      prizes(game, timer, player.pet),
+      trunk(game.random, static_cast<int>(bonus.size())) {}
 
 void Climb::OnStart() {
   game.frame.continued.Connect(*this, [this] { Begin(); });
@@ -40,8 +40,7 @@ void Climb::OnStart() {
 void Climb::Begin() {
   Cancel("Fall");
   isFalling = false;
-  height = 0;
-  trunk.emplace(game.random, static_cast<int>(bonus.size()));
+  trunk.Rewind(std::exchange(height, 0));
   view.Reset();
   for (int i = 0; i <= TrunkView::above; ++i) Show(i);
   player.Stand();
@@ -54,18 +53,15 @@ void Climb::Move(Side side) {
   if (isFalling) return;
   game.sound.Point();
   game.sound.Play("grip");
+  if (side == tutoSide) tutoSide = side == Side::Left ? std::optional(Side::Right) : std::nullopt;
   player.Hop(side, TrunkView::stepTime);
   if (height == 0) MoveTo(camera, {0, 0}, {.duration = 0.6f, .ease = Ease::InOutSine});
 
   const Segment next = Next();
-  const Segment::Growth met = next.side == side ? next.growth : Segment::Growth::Nothing;
-  if (met == Segment::Growth::Branch) {
-    Fall(side);
-    return;
-  }
+  if (next.On(side) == Segment::Growth::Branch) return Fall(side);
   Position();
   game.frame.Score(1);
-  if (met == Segment::Growth::Bonus) PickUp(bonus[static_cast<std::size_t>(next.bonus)]);
+  if (next.On(side) == Segment::Growth::Bonus) PickUp(bonus[static_cast<std::size_t>(next.bonus)]);
   ShowTuto();
 }
 
@@ -76,7 +72,7 @@ void Climb::Position() {
 }
 
 void Climb::Show(int segmentHeight) {
-  const Segment segment = trunk->At(segmentHeight);
+  const Segment segment = trunk.At(segmentHeight);
   view.Show(segmentHeight, segment, bonus[static_cast<std::size_t>(segment.bonus)].Picture());
 }
 
@@ -88,7 +84,7 @@ void Climb::PickUp(const Prize& prize) {
 
 void Climb::Fall(Side side) {
   isFalling = timer.isHeld = true;
-  if (tuto) tuto->Hide();
+  tuto.Hide();
   view.SlideTo(static_cast<float>(height) + headroom);
   After("Fall", TrunkView::stepTime, [this, side] {
     game.sound.Play("bonk");
@@ -101,14 +97,10 @@ void Climb::Fall(Side side) {
   });
 }
 
+// It waits while a branch hangs over its side.
 void Climb::ShowTuto() {
-  if (!tuto) return;
-  if (height >= tutoSteps) {
-    tuto->Destroy();
-    return;
-  }
-  tuto->Show();
-  tuto->position.x = std::abs(tuto->position.x) * Sign(Opposite(Next().side));
+  tuto.SetActive(tutoSide && Next().On(*tutoSide) != Segment::Growth::Branch);
+  if (tutoSide) tuto.position.x = std::abs(tuto.position.x) * Sign(*tutoSide);
 }
 
 }  // namespace zib

@@ -1,6 +1,8 @@
 // The climber: each tap takes the pet a step up on that side, to a point, a pick-up or a branch.
 #pragma once
 
+#include <optional>
+
 #include "minigames/climb/Climber.h"
 #include "minigames/climb/TrunkView.h"
 #include "minigames/parts/Prizes.h"
@@ -14,7 +16,7 @@ class Climb : public Component {
   void Left() { Move(Side::Left); }
   void Right() { Move(Side::Right); }
   // What the next step leads to.
-  Segment Next() { return trunk->At(height + 1); }
+  Segment Next() { return trunk.At(height + 1); }
 
   const std::vector<Prize> bonus;
 
@@ -33,10 +35,11 @@ class Climb : public Component {
   Climber player;
   TrunkView& view;
   Object& camera;
-  // Gone once the pet has dodged a branch on either side.
-  Handle<Object> tuto;
+  Object& tuto;
+  // The hint asks for a step to the left, then for one to the right, and is then done.
+  std::optional<Side> tutoSide = Side::Left;
   Prizes prizes;
-  std::optional<Trunk> trunk;
+  Trunk trunk;
   int height = 0;
   bool isFalling = false;
 };

@@ -17,4 +17,14 @@ Segment Trunk::At(int height) {
   return segments.at(static_cast<std::size_t>(height));
 }
 
+void Trunk::Rewind(int height) {
+  for (int i = height - 1; i < height - 1 + round; ++i) {
+    if (i < round) continue;
+    const Side side = At(i).side;
+    segments[static_cast<std::size_t>(i % round)].side = side;
+  }
+  // The first pick-up is drawn anew.
+  if (std::ssize(segments) >= round) segments.resize(round - 1);
+}
+
 }  // namespace zib

@@ -1,7 +1,6 @@
 // What grows on the endless trunk, step by step. Every step has a side with nothing on it.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -15,6 +14,8 @@ constexpr float Sign(Side side) { return static_cast<float>(side); }
 struct Segment {
   // A pick-up takes the place of a branch; across from one, the bad pick-up could not be dodged.
   enum class Growth { Nothing, Branch, Bonus };
+
+  Growth On(Side where) const { return where == side ? growth : Growth::Nothing; }
 
   Growth growth = Growth::Nothing;
   Side side = Side::Right;
@@ -31,6 +32,8 @@ class Trunk {
 
   // The pet stands at 0. Drawn when first asked for, and the same from then on.
   Segment At(int height);
+  // Starts over at 0, with the branches of the round at that height on the sides that they have there.
+  void Rewind(int height);
 
  private:
   Random& random;
