@@ -7,6 +7,8 @@ namespace {
 
 constexpr float perfectWithin = 0.05f * Box::metre;
 constexpr float restingSpeed = 0.02f * Box::metre;
+constexpr float fallingSpeed = 1 * Box::metre;
+constexpr float underTheSea = -10 * Box::metre;
 
 }  // namespace
 
@@ -45,6 +47,11 @@ void Box::Restack(float from, float to, float seconds) {
 void Box::SetBelow(float height) {
   if (collidedState && GetObject().position.y < height && Length(rb.velocity) < restingSpeed)
     rb.isKinematic = true;
+}
+
+void Box::SinkBelow(float height) {
+  float& y = GetObject().position.y;
+  if (y > 0 && y < height && rb.velocity.y < -fallingSpeed) y = underTheSea;
 }
 
 }  // namespace zib

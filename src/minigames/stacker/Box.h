@@ -19,6 +19,9 @@ class Box : public Component {
   void Restack(float from, float to, float seconds);
   // One that rests below this height no longer moves, which keeps a tall tower from swaying like jelly.
   void SetBelow(float height);
+  bool IsSet() const { return rb.isKinematic; }
+  // One that falls below this height is spared the rest of the way down, and is in the sea at once.
+  void SinkBelow(float height);
 
   RigidBody2D& rb;
   const std::string picture;

@@ -20,6 +20,16 @@ void StackerGameController::OnStart() {
   });
 }
 
+// A box that misses a tall tower would fall out of sight for seconds, while the game seemed to go on.
+void StackerGameController::OnUpdate() {
+  float setTop = 0;
+  for (const Handle<Box>& box : Dropped()) {
+    if (box->IsSet()) setTop = std::max(setTop, box->GetObject().position.y);
+  }
+  const float outOfSight = std::min(setTop, mainCamera.Height() - looseDepth) - Box::metre;
+  for (const Handle<Box>& box : Dropped()) box->SinkBelow(outOfSight);
+}
+
 void StackerGameController::AddBox() {
   Box& box = makeBox();
   box.landed.Connect(*this, [this, &box](bool isPerfect) { Land(box, isPerfect); });

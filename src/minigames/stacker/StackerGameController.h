@@ -28,6 +28,7 @@ class StackerGameController : public Component {
 
  private:
   void OnStart() override;
+  void OnUpdate() override;
   void AddBox();
   Box& GetBoxObject();
   void Land(const Box& box, bool isPerfect);
