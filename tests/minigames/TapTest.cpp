@@ -1,5 +1,9 @@
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "minigames/Journey.h"
 #include "minigames/tap/TapRules.h"
+#include "support/EditedAssets.h"
 
 namespace zib {
 namespace {
@@ -21,6 +25,24 @@ TEST(Tap, ABotPlaysItThrough) {
                       .playWell = Tapping({"pet", "diamond", "bonus"}),
                       .playBadly = Tapping({"malus"}),
                       .points = 20});
+}
+
+TEST(Tap, APopUpIsSkippedWhileEveryPipeIsBusy) {
+  auto tuning = nlohmann::json::parse(std::ifstream(Window::AssetFolder() / "data/games/Tap.json"));
+  tuning["showTime"] = 60;
+  const EditedAssets assets({{"data/games/Tap.json", tuning.dump()}});
+  Game game({}, {.assets = assets.Path()});
+  const auto items = [&game] {
+    std::vector<Playtest::Control> controls = game.Controls();
+    std::erase_if(controls, [](const auto& control) { return !control.name.starts_with("tap."); });
+    return controls;
+  };
+  game.Load("Game_Tap").Wait(12);
+  ASSERT_EQ(items().size(), 9);
+  game.Tap(items().front().name);
+  EXPECT_EQ(items().size(), 8);
+  game.Wait(0.6);
+  EXPECT_EQ(items().size(), 9);
 }
 
 TEST(Tap, ItemsComeAsOftenAsTheyShould) {
