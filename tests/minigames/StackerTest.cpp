@@ -44,7 +44,8 @@ TEST(Stacker, AContinueStandsEveryBoxInAColumnThatScoresNothing) {
   const auto& stacker = game.Find<StackerGameController>();
   DropUntil(game, 0, tower);
   DropUntil(game, -240, tower + 1);
-  EXPECT_FALSE(game.Wait(0.7).Find<LoaderGame>().IsPlaying()) << "the miss is known long before the sea is reached";
+  EXPECT_FALSE(game.Wait(0.7).Find<LoaderGame>().IsPlaying())
+      << "the miss is known long before the sea is reached";
   ASSERT_TRUE(PlayUntil(
       game, [](Game&) {}, [&] { return !frame.IsPlaying(); }));
   game.Wait(0.5).Tap("continue.video");

@@ -6,7 +6,7 @@ namespace {
 constexpr int totalTimePerRefill = 10;
 // From the pet's feet, and from the middle of a button: clear of what the player must read.
 constexpr Vec2 besidePet{190, 150};
-constexpr Vec2 fingertip{84, 10};
+constexpr Vec2 fingertip{48, -4};
 
 }  // namespace
 

@@ -74,6 +74,7 @@ void BuildBlockyOrchard(MiniGame& game) {
   TouchArea& area = AddPlayArea(game);
   GamePet& pet = AddGamePet(game, carrier, {.height = petHeight, .pose = PetPose::Carry});
   Basket& basket = BuildBasket(game, carrier, pet, area);
+  HideAtGameOver(game, carrier);
   BuildHint(game, area);
   game.world.Add<Blocky>(game, AddCountdown(game), pet, basket, BuildItems(game, itemLayer));
 }

@@ -71,7 +71,7 @@ void BuildClimbJungle(MiniGame& game) {
   const Climber player = BuildClimber(game, stage);
 
   Object& zones = game.hud.AddChild();
-  Object& hint = AddGestureHint(game.hud, {.at = {220, -460}}).GetObject();
+  Object& hint = AddGestureHint(game.hud, {.at = {Display::width / 4, -460}}).GetObject();
   Climb& climb = game.world.Add<Climb>(game, AddCountdown(game), player, view, camera, hint);
   AddInputZone(zones, "climb.left", Side::Left, [&climb] { climb.Left(); });
   AddInputZone(zones, "climb.right", Side::Right, [&climb] { climb.Right(); });

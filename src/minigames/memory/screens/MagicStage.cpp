@@ -63,9 +63,7 @@ void BuildMagicStage(MiniGame& game) {
   MemoryWidgets widgets{.pet = AddGamePet(game, game.world, {.at = petFeet, .height = 300})};
   auto& generator = game.world.AddChild({.at = boardCenter})
                         .Add<MemoryBlockGenerator>(game.random, std::bind_front(BuildBlock, std::ref(game)));
-
-  // It has left the stage for the game-over panel.
-  game.frame.ended.Connect([pet = widgets.pet](bool) { pet->GetObject().Hide(); });
+  HideAtGameOver(game, widgets.pet->GetObject());
 
   BuildLives(game, widgets);
   widgets.tuto = AddGestureHint(game.hud, {.hidden = true}).GetObject();

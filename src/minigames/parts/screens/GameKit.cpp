@@ -39,6 +39,10 @@ TimeBar& AddTimeBar(MiniGame& game, int timeTotalGame) {
   return holder.Add<TimeBar>(game, slider, AddTimeOutNotice(game), timeTotalGame);
 }
 
+void HideAtGameOver(MiniGame& game, Object& object) {
+  game.frame.ended.Connect([&object](bool /*isNewBest*/) { object.Hide(); });
+}
+
 GestureHint& AddGestureHint(Object& parent, const GestureHintDef& def) {
   Object& hint = parent.AddChild({def.name, def.at, def.anchor, def.hidden});
   Object& ripple = AddImage(hint, {.picture = "Atlas/Frame/ripple"}).GetObject();

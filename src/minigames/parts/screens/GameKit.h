@@ -19,6 +19,9 @@ TimeBar& AddTimeBar(MiniGame& game, int timeTotalGame);
 // "Time's up!" across the screen, hidden; it pops in whenever it is shown.
 Object& AddTimeOutNotice(MiniGame& game);
 
+// For a pet that would be seen beside itself, once it looks over the game-over panel.
+void HideAtGameOver(MiniGame& game, Object& object);
+
 struct GestureHintDef {
   std::string name = "game.hint";
   Gesture gesture = Gesture::Tap;

@@ -119,11 +119,12 @@ void BuildStackerHarbour(MiniGame& game) {
   camera.moved.Connect(look);
 
   BoxSpawner& spawner = BuildAirship(game, camera.GetObject());
+  HideAtGameOver(game, spawner.GetObject());
   auto& controller =
       site.Add<StackerGameController>(game, spawner, camera, BuildPerfectBanner(game),
                                       [&game, &boxes]() -> Box& { return BuildBox(game, boxes); });
   Object& aim = AddImage(spawner.GetObject(), {.picture = game.Picture("Props/aim")}).GetObject();
-  Object& hint = AddGestureHint(game.hud, {.at = {210, -380}}).GetObject();
+  Object& hint = AddGestureHint(game.hud, {.at = {180, -380}}).GetObject();
   const auto drop = [&] {
     aim.Hide();
     hint.Hide();
