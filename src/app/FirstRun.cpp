@@ -28,7 +28,7 @@ Object& AddHint(const Tutorial& tutorial, std::string name, Object& button, void
 
 }  // namespace
 
-void AddFirstRun(Wardrobe& wardrobe) {
+TutoManager& AddFirstRun(Wardrobe& wardrobe) {
   Hub& hub = wardrobe.pet.hub;
   const Object& menus = *hub.screen.menus;
   const Tutorial tutorial = BuildTutorial(wardrobe.pet, {*menus.Find("item.buy"), *menus.Find("item.next")});
@@ -40,6 +40,7 @@ void AddFirstRun(Wardrobe& wardrobe) {
   AgeManager& age = BuildAgeGate(hub);
   age.asking.Connect([&welcome = tutorial.welcome] { welcome.Hide(); });
   age.answered.Connect([&welcome = tutorial.welcome] { welcome.Show(); });
+  return tutorial.manager;
 }
 
 }  // namespace zib

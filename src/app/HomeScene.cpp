@@ -4,6 +4,8 @@
 #include "home/Home.h"
 #include "minigames/screens/GamesScreen.h"
 #include "rewards/Trophy.h"
+#include "rewards/daily/screens/DailyGifts.h"
+#include "rewards/missions/screens/Missions.h"
 #include "rewards/screens/NoVideoPanel.h"
 #include "rewards/screens/RateMenu.h"
 
@@ -40,6 +42,15 @@ void AddServices(Scene& scene, Pet& pet) {
   hub.rateMenuWanted.Connect(rateMenu, [&rateMenu] { rateMenu.Open(); });
 }
 
+// The calendar waits until the player is back from choosing a collar.
+void ConnectFirstGift(TutoManager& tutorial, BonusManager& bonus, PanelQueue& panels) {
+  tutorial.dailyBonusWanted.Connect(bonus, [&bonus, &panels] {
+    panels.isHeld = true;
+    bonus.Start();
+  });
+  tutorial.finished.Connect(panels, [&panels] { panels.isHeld = false; });
+}
+
 }  // namespace
 
 void BuildHomeScene(Scene& scene, Shell& shell, HomeState& state) {
@@ -47,7 +58,7 @@ void BuildHomeScene(Scene& scene, Shell& shell, HomeState& state) {
   Hub& hub = BuildHub(scene, shell);
   Pet& pet = BuildPet(hub, state.pet);
   Wardrobe& wardrobe = BuildWardrobe(pet, state.wardrobe);
-  BuildHome(wardrobe);
+  const Home home = BuildHome(wardrobe);
   AddServices(scene, pet);
   // Last, so that its panel opens over any that asks for a video.
   IDManager& rewards =
@@ -55,7 +66,10 @@ void BuildHomeScene(Scene& scene, Shell& shell, HomeState& state) {
   ConnectRewards(pet, rewards);
   ConnectFreeItems(wardrobe, rewards);
   BuildGamesScreen(pet, rewards);
-  AddFirstRun(wardrobe);
+  PanelQueue& panels = scene.Root().Add<PanelQueue>(pet);
+  BuildMissions(wardrobe, home.sets, panels);
+  BonusManager& bonus = BuildDailyGifts(wardrobe, rewards, panels);
+  ConnectFirstGift(AddFirstRun(wardrobe), bonus, panels);
 }
 
 }  // namespace zib

@@ -86,7 +86,8 @@ void TakeTheCollarAndGoHome(Game& game) {
   TapThere(game);
   EXPECT_NE(game.Int("Character_Custom_CollarsInit"), 0);
   EXPECT_EQ(game.Int("Coins"), coins);
-  game.Wait(1).Tap("dressing.back").Wait(1).Tap("remind.yes").Wait(3);
+  game.Wait(2).Tap("dressing.back").Wait(1).Tap("remind.yes").Wait(1).Tap("daily.ok").Wait(1);
+  EXPECT_GT(game.Int("Coins"), coins);
   EXPECT_FALSE(game.Shows(pointer));
   EXPECT_THAT(Reachable(game), testing::IsSupersetOf({"top.level", "top.options", "room.shop", "room.living",
                                                       "room.kitchen", "room.bathroom", "room.bedroom"}));

@@ -19,6 +19,10 @@ class LevelManager : public Component {
   // Pays and stores the level just reached in one frame, so that a kill neither loses nor repeats a reward.
   void NewLevel();
   void PayVideoBonus();
+  // From the moment that a level-up is due until its bonus panel is closed.
+  bool IsLevellingUp() const {
+    return avoidDoubleClick->IsActive() || state.isLevelUp || state.isLevelUpForAds;
+  }
   // The stage that reaching this level grows the pet into; in a potion form it never grows again.
   std::optional<int> GrowthAt(int level) const;
   bool IsDue() const;
