@@ -20,10 +20,10 @@ void ConnectGift(TutoManager& tutorial, Custom& custom, DressingRoom& dressing) 
   custom.panelShown.Connect(tutorial, [&tutorial](const Catalogue*) { tutorial.HideArrowDressing(); });
 }
 
-// An arrow from the right at one of the buttons on the left edge, which uses the hint up.
+// An arrow from the middle of the screen at a button, which uses the hint up.
 Object& AddHint(const Tutorial& tutorial, std::string name, Object& button, void (TutoHints::*use)()) {
   button.Get<Button>()->clicked.Connect(tutorial.hints, std::bind_front(use, &tutorial.hints));
-  return AddArrow(tutorial.pointers, std::move(name), button, -90);
+  return AddArrow(tutorial.pointers, std::move(name), button, button.position.x < 0 ? -90 : 90);
 }
 
 }  // namespace
@@ -36,6 +36,9 @@ TutoManager& AddFirstRun(Wardrobe& wardrobe) {
   TutoHints& hints = tutorial.hints;
   hints.tutorialGame = AddHint(tutorial, "hint.games", *menus.Find("room.games"), &TutoHints::TutorialGame);
   hints.tutorialShop = AddHint(tutorial, "hint.shop", *menus.Find("room.shop"), &TutoHints::TutorialShop);
+  hints.tutorialCity = AddHint(tutorial, "hint.city", *menus.Find("room.city"), &TutoHints::TutorialCity);
+  hints.tutorialCityMenu =
+      AddHint(tutorial, "hint.travel", *menus.Find("city.travel"), &TutoHints::TutorialCityMenu);
 
   AgeManager& age = BuildAgeGate(hub);
   age.asking.Connect([&welcome = tutorial.welcome] { welcome.Hide(); });

@@ -4,6 +4,7 @@
 #include "home/Home.h"
 #include "minigames/screens/GamesScreen.h"
 #include "rewards/Trophy.h"
+#include "rewards/city/screens/CityScreen.h"
 #include "rewards/daily/screens/DailyGifts.h"
 #include "rewards/missions/screens/Missions.h"
 #include "rewards/screens/NoVideoPanel.h"
@@ -59,6 +60,8 @@ void BuildHomeScene(Scene& scene, Shell& shell, HomeState& state) {
   Pet& pet = BuildPet(hub, state.pet);
   Wardrobe& wardrobe = BuildWardrobe(pet, state.wardrobe);
   const Home home = BuildHome(wardrobe);
+  BuildHome(wardrobe);
+  BuildCity(wardrobe);
   AddServices(scene, pet);
   // Last, so that its panel opens over any that asks for a video.
   IDManager& rewards =

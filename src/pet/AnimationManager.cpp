@@ -226,7 +226,7 @@ void AnimationManager::DressingExit() {
 }
 
 void AnimationManager::PurchaseRoom() {
-  if (modes.isSleeping || !std::exchange(modes.isDeco, false)) return;
+  if (modes.isSleeping || !std::exchange(modes.isDeco, false) || pet.rooms->IsOut()) return;
   voice.Room(React("ROOM", 3));
   clip.SetTrigger("ROOM_EXIT");
 }

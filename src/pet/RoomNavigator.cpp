@@ -36,12 +36,17 @@ void RoomNavigator::OpenPage(Object& newPage, std::function<void()> onClose) {
 
 void RoomNavigator::Back() {
   if (!base.page || base.page.Get() == page.Get()) return ClosePage();
-  std::exchange(base, {}).reopen();
+  // A copy, since reopening replaces it.
+  BasePage(base).reopen();
 }
 
 void RoomNavigator::ClosePage() {
-  if (!page) return;
   base = {};
+  SetPageAside();
+}
+
+void RoomNavigator::SetPageAside() {
+  if (!page) return;
   LeavePage();
   ShowControls(true);
 }

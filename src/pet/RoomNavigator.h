@@ -22,6 +22,10 @@ class RoomNavigator : public Component {
   void Back();
   // Goes straight to the room; does nothing when no page is open.
   void ClosePage();
+  // Shows the room for a while; the next page still goes back to where this one would have.
+  void SetPageAside();
+  // The player is on the page that others come back to, or on one of those.
+  bool IsOut() const { return static_cast<bool>(base.page); }
   // Under a page that covers the whole screen, drawing the room and the pet would be wasted.
   void SetRoomSeen(bool on);
   // A page with a backdrop of its own has the room's furniture taken away.

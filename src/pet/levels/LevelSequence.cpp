@@ -30,7 +30,7 @@ LevelSequence::LevelSequence(Pet& pet, SequenceWidgets given)
 void LevelSequence::Begin() {
   // A finger that was down before the blocker came on still holds its tool, or strokes the pet.
   GetEngine().touch.Cancel();
-  pet.rooms->ClosePage();
+  pet.rooms->SetPageAside();
   const std::optional<int> stage = pet.level->GrowthAt(state.currentLevel);
   stage ? BabyOrGrow(*stage) : Level();
 }
