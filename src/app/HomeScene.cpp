@@ -60,7 +60,6 @@ void BuildHomeScene(Scene& scene, Shell& shell, HomeState& state) {
   Pet& pet = BuildPet(hub, state.pet);
   Wardrobe& wardrobe = BuildWardrobe(pet, state.wardrobe);
   const Home home = BuildHome(wardrobe);
-  BuildHome(wardrobe);
   BuildCity(wardrobe);
   AddServices(scene, pet);
   // Last, so that its panel opens over any that asks for a video.
