@@ -4,6 +4,7 @@
 #include "minigames/carrothop/screens/CarrotHopSea.h"
 #include "minigames/climb/screens/ClimbJungle.h"
 #include "minigames/connect/screens/CandyJar.h"
+#include "minigames/escape/screens/SkyPath.h"
 #include "minigames/flappy/screens/FlappyHills.h"
 #include "minigames/memory/screens/MagicStage.h"
 #include "minigames/ninjastick/screens/BambooPeaks.h"
@@ -15,6 +16,7 @@ namespace zib {
 
 std::span<const GameDef> GameList() {
   static const GameDef games[] = {
+      {.name = "Escape", .setUp = BuildSkyPath, .frameRate = 60},
       {.name = "Connect", .setUp = BuildCandyJar},
       {.name = "Flappy", .setUp = BuildFlappyHills, .frameRate = 60},
       {.name = "Stacker", .setUp = BuildStackerHarbour, .frameRate = 60},

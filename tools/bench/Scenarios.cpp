@@ -147,6 +147,10 @@ std::vector<Scenario> Scenarios() {
                  .seconds = 1});
   all.push_back(
       {.name = "stacking", .reach = [](Playtest& game) { game.Load("Game_Stacker").Tap("game.area"); }});
+  // From the turn at the first corner, with the path ahead and behind and the fireball in view.
+  all.push_back({.name = "escaping",
+                 .reach = [](Playtest& game) { game.Load("Game_Escape").Wait(9).Tap("game.area"); },
+                 .seconds = 2});
   for (const GameDef& def : GameList()) {
     all.push_back({.name = def.name, .reach = [&def](Playtest& game) {
                      game.Load(def.Scene()).Wait(3).Press(Vec2{game.GetEngine().display.Pixels()} / 2.f);
