@@ -34,7 +34,7 @@ void GestureHint::OnLateUpdate() {
 
   const float spread = sincePress < 0 ? 1 : std::fmod(sincePress / rippleTime, 1.f);
   ripple->position = tip;
-  ripple->scale = Vec2{Mix(0.3f, 1.2f, spread)};
+  ripple->scale = Vec2{Mix(0.3f, 1.1f, spread)};
   ripple->alpha = (1 - spread * spread) * (1 - lift / 2);
 }
 

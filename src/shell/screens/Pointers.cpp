@@ -14,7 +14,7 @@ Object& AddLook(Object& pointer, std::string name, Object& target, std::string c
   Object& look = pointer.AddChild({.name = std::move(name), .hidden = true});
   pointer.Add<Pointer>(target, look);
   Object& finger = look.AddChild({.name = "finger"});
-  AddImage(finger, {.name = "ring", .picture = "Atlas/Pointer/ring"});
+  AddImage(finger, {.name = "ring", .picture = ringPicture});
   look.Add<ClipPlayer>("Pointer", std::move(clip)).playsWhenShown = true;
   return finger;
 }
@@ -34,7 +34,7 @@ Object& AddHand(Object& layer, std::string name, Object& target, std::string ges
   Object& finger = AddLook(pointer, std::move(name), target, std::move(gesture));
   Object& load = finger.AddChild({.name = "load"});
   if (!carried.empty()) AddImage(load, {.picture = std::move(carried), .size = carriedSize});
-  AddImage(finger, {.name = "hand", .picture = "Atlas/Pointer/hand"});
+  AddImage(finger, {.name = "hand", .picture = handPicture});
   return pointer;
 }
 

@@ -1,6 +1,7 @@
 #include "minigames/parts/screens/GameKit.h"
 
 #include "engine/animation/ClipPlayer.h"
+#include "shell/screens/Pointers.h"
 
 namespace zib {
 namespace {
@@ -45,8 +46,8 @@ void HideAtGameOver(MiniGame& game, Object& object) {
 
 GestureHint& AddGestureHint(Object& parent, const GestureHintDef& def) {
   Object& hint = parent.AddChild({def.name, def.at, def.anchor, def.hidden});
-  Object& ripple = AddImage(hint, {.picture = "Atlas/Frame/ripple"}).GetObject();
-  Object& hand = AddImage(hint, {.picture = "Atlas/Frame/hand"}).GetObject();
+  Object& ripple = AddImage(hint, {.picture = ringPicture}).GetObject();
+  Object& hand = AddImage(hint, {.picture = handPicture}).GetObject();
   return hint.Add<GestureHint>(def.gesture, def.travel, hand, ripple);
 }
 
