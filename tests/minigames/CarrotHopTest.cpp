@@ -22,14 +22,6 @@ void GoToFirstGap(Game& game) {
   ASSERT_TRUE(PlayUntil(game, HopBlindly, [&] { return !IsWhole(game, 1); }));
 }
 
-void ContinueByVideo(Game& game) {
-  ASSERT_TRUE(PlayUntil(
-      game, [](Game&) {}, [&] { return game.CanReach("continue.video"); }));
-  game.Wait(0.3).Tap("continue.video");
-  ASSERT_TRUE(PlayUntil(
-      game, [](Game&) {}, [&] { return game.Find<LoaderGame>().IsPlaying(); }));
-}
-
 TEST(CarrotHop, ABotPlaysItThrough) {
   ExpectWholeJourney({.game = "CarrotHop", .playWell = HopWell, .playBadly = HopBlindly, .points = 30});
 }

@@ -197,8 +197,7 @@ TEST_F(CandyJar, ThreeInAClearLineGoOneByOneAndAreReplaced) {
 
 TEST_F(CandyJar, AtZeroAReleaseIsIgnoredAndTheOfferFollows) {
   const Nodes row = LayRow(3);
-  ASSERT_TRUE(PlayUntil(
-      game, [](Game&) {}, [&] { return game.TextOf("candy.timer") == "1"; }));
+  ASSERT_TRUE(WaitUntil(game, [&] { return game.TextOf("candy.timer") == "1"; }));
   Draw(game, row).Wait(1).Release();
   EXPECT_TRUE(game.Shows("game.timeOut"));
   game.Wait(1.5);
@@ -209,8 +208,7 @@ TEST_F(CandyJar, AtZeroAReleaseIsIgnoredAndTheOfferFollows) {
 
 TEST_F(CandyJar, AClockThatIsClearedJustAfterZeroReturnsToPlay) {
   const Nodes row = LayRow(5);
-  ASSERT_TRUE(PlayUntil(
-      game, [](Game&) {}, [&] { return game.TextOf("candy.timer") == "1"; }));
+  ASSERT_TRUE(WaitUntil(game, [&] { return game.TextOf("candy.timer") == "1"; }));
   Draw(game, row).Wait(0.45).Release().Wait(2.5);
   EXPECT_THAT(game.Events("sound"), testing::Contains("Connect/alarm"));
   EXPECT_TRUE(Frame().IsPlaying());
@@ -223,8 +221,7 @@ TEST_F(CandyJar, AClockThatIsClearedJustAfterZeroReturnsToPlay) {
 TEST_F(CandyJar, AJarWithoutAChainIsShakenAndLosesNoCandy) {
   for (int kind = 0; const Handle<Node>& node : Jar().Candies()) node->typeIndex = kind++;
   const Vec2 before = PlaceOf(Jar().Candies().front());
-  ASSERT_TRUE(PlayUntil(
-      game, [](Game&) {}, [&] { return PlaceOf(Jar().Candies().front()).y > before.y + 30; }));
+  ASSERT_TRUE(WaitUntil(game, [&] { return PlaceOf(Jar().Candies().front()).y > before.y + 30; }));
   EXPECT_THAT(game.Events("sound"), testing::Contains("Connect/bomb"));
 
   for (const Handle<Node>& node : Jar().Candies()) node->typeIndex = 0;

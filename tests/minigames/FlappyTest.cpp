@@ -45,9 +45,7 @@ TEST(Flappy, TheCeilingEndsTheRunAndAContinueWaitsForATap) {
   const LoaderGame& frame = game.Find<LoaderGame>();
   ASSERT_TRUE(PlayUntil(game, Flap, [&] { return !frame.IsPlaying(); }));
   EXPECT_LT(game.Wait(0.5).Find<Flappy>().GetObject().position.y, -400);
-  game.Tap("continue.video");
-  ASSERT_TRUE(PlayUntil(
-      game, [](Game&) {}, [&] { return frame.IsPlaying(); }));
+  ContinueByVideo(game);
 
   game.Wait(3);
   EXPECT_TRUE(frame.IsPlaying());

@@ -24,12 +24,6 @@ Game& EnterBare(
   return game;
 }
 
-void ContinueByVideo(Game& game) {
-  game.Wait(0.5).Tap("continue.video");
-  ASSERT_TRUE(PlayUntil(
-      game, [](Game&) {}, [&] { return Frame(game).IsPlaying(); }));
-}
-
 TEST(GameFrame, AGameOverPaysOnceAndKeepsTheBestScore) {
   for (auto [score, best, isNewBest] : {std::tuple{9, 10, false}, {10, 10, false}, {11, 11, true}}) {
     Game game({{"Coins", 100}, {"Game_Bare_BestScore", 10}});

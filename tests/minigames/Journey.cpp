@@ -11,8 +11,6 @@ struct Result {
   double seconds = 0;
 };
 
-void Wait(Game& /*game*/) {}
-
 void ScoreAndFail(Game& game, const Bot& bot) {
   const LoaderGame& frame = game.Find<LoaderGame>();
   const int goal = frame.CurrentScore() + bot.points;
@@ -23,15 +21,8 @@ void ScoreAndFail(Game& game, const Bot& bot) {
   ASSERT_TRUE(game.Wait(0.5).CanReach("continue.video"));
 }
 
-void ContinueByVideo(Game& game) {
-  const int score = game.Find<LoaderGame>().CurrentScore();
-  game.Tap("continue.video");
-  ASSERT_TRUE(PlayUntil(game, Wait, [&] { return game.Find<LoaderGame>().IsPlaying(); }));
-  EXPECT_GE(game.Find<LoaderGame>().CurrentScore(), score);
-}
-
 void ComeHome(Game& game, const Bot& bot, int balance, Result& result) {
-  ASSERT_TRUE(PlayUntil(game, Wait, [&] { return game.Shows("over"); }));
+  ASSERT_TRUE(WaitUntil(game, [&] { return game.Shows("over"); }));
   const LoaderGame& frame = game.Find<LoaderGame>();
   result = {frame.CurrentScore(), frame.CurrentCoins(), frame.GetScene().Now()};
   EXPECT_EQ(game.Wait(1).TextOf("over.score"), std::to_string(result.score));
@@ -66,6 +57,19 @@ bool PlayUntil(Game& game, const std::function<void(Game&)>& move, const std::fu
     if (!isDone()) game.Wait(1.0 / game.GetEngine().targetFrameRate);
   }
   return isDone();
+}
+
+bool WaitUntil(Game& game, const std::function<bool()>& isDone) {
+  const auto idle = [](Game&) {};
+  return PlayUntil(game, idle, isDone);
+}
+
+void ContinueByVideo(Game& game) {
+  ASSERT_TRUE(WaitUntil(game, [&] { return game.CanReach("continue.video"); }));
+  const int score = game.Wait(0.5).Find<LoaderGame>().CurrentScore();
+  game.Tap("continue.video");
+  ASSERT_TRUE(WaitUntil(game, [&] { return game.Find<LoaderGame>().IsPlaying(); }));
+  EXPECT_GE(game.Find<LoaderGame>().CurrentScore(), score);
 }
 
 void ExpectWholeJourney(const Bot& bot) {

@@ -22,6 +22,9 @@ Game& Enter(Game& game, std::string_view name);
 // False when the move is still without effect after two minutes of play.
 [[nodiscard]] bool PlayUntil(Game& game, const std::function<void(Game&)>& move,
                              const std::function<bool()>& isDone);
+[[nodiscard]] bool WaitUntil(Game& game, const std::function<bool()>& isDone);
+// Waits for the offer and watches its video, as far as the first frame of play.
+void ContinueByVideo(Game& game);
 // Scores, fails, continues by video, scores, fails and comes home with its winnings: twice, to the same end.
 void ExpectWholeJourney(const Bot& bot);
 
