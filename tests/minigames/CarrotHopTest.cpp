@@ -59,12 +59,14 @@ TEST(CarrotHop, APlatformKeepsWhatWasLeftOnItUnlessItDrawsAPickup) {
   }
 }
 
-TEST(CarrotHop, TheStaircaseOutlastsAPetThatJumpsOverPlatforms) {
+TEST(CarrotHop, BigHopsEmptyTheStonesInBetweenAndNeverDrainThePool) {
   Game game;
   game.Load("Game_CarrotHop");
   for (int hops = 1; hops <= 100; ++hops) {
     game.Tap(IsWhole(game, 2) ? "hop.big" : "hop.small").Wait(0.12);
     ASSERT_EQ(Score(game), hops);
+    CarrotHopPlatformLogic* skipped = game.Find<CarrotHopGameManager>().PlatformAt(Step(game) - 1);
+    ASSERT_EQ(skipped ? skipped->Collect() : Pickup::None, Pickup::None);
   }
 }
 

@@ -41,6 +41,8 @@ void CarrotHopPlayerManager::DoMove(Hop hop) {
         {.duration = tuning.animTime, .onComplete = [this] { CheckIfOnPlatform(); }},
         [this, from = GetObject().position](float t) {
           GetObject().position = AlongHop(from, tuning.PlaceOf(step), tuning.jumpHeight, t);
+          // A big hop passes through whatever hovers over the stone in between.
+          if (GetObject().position.x >= tuning.PlaceOf(step - 1).x) PickUp(step - 1);
         });
 }
 
@@ -61,22 +63,25 @@ void CarrotHopPlayerManager::Stand() {
   state = State::Ready;
   widgets.shadow->Show();
   widgets.pet->SetPose(PetPose::Idle);
-  const Pickup pickup = gameManager.PlatformAt(step)->Collect();
-  widgets.pet->React(pickup == Pickup::None ? PetReaction::Land : PetReaction::Happy);
-  if (pickup != Pickup::None) Take(pickup);
+  widgets.pet->React(PickUp(step) ? PetReaction::Happy : PetReaction::Land);
 }
 
-void CarrotHopPlayerManager::Take(Pickup pickup) {
+bool CarrotHopPlayerManager::PickUp(int fromStep) {
+  CarrotHopPlatformLogic* platform = gameManager.PlatformAt(fromStep);
+  const Pickup pickup = platform ? platform->Collect() : Pickup::None;
+  if (pickup == Pickup::None) return false;
+
   const Vec2 at = GetObject().WorldPosition() + overhead;
   game.sound.Coins();
   game.feedback.Burst(at);
   if (pickup == Pickup::Coins) {
     game.frame.CoinsBonus();
-    game.feedback.Coins(2, at);
+    game.feedback.Coins(LoaderGame::bonusCoins, at);
   } else {
     timeBar.Add(tuning.clockRefill);
     game.feedback.Seconds(timeBar.SecondsIn(tuning.clockRefill), at);
   }
+  return true;
 }
 
 void CarrotHopPlayerManager::LaunchGameOver() {

@@ -1,4 +1,4 @@
-// The pet on the staircase: its hops, what it finds on landing, its fall into the sea and its way back.
+// The pet on the staircase: its hops, what it picks up, its fall into the sea and its way back.
 #pragma once
 
 #include "minigames/carrothop/CarrotHopGameManager.h"
@@ -39,7 +39,8 @@ class CarrotHopPlayerManager : public Component {
   void GoTo(int newStep);
   void CheckIfOnPlatform();
   void Stand();
-  void Take(Pickup pickup);
+  // False when nothing lies there.
+  bool PickUp(int fromStep);
   void LaunchGameOver();
   void Splash();
   void Continue();

@@ -24,13 +24,15 @@ struct FrameWidgets {
 
 class LoaderGame : public Component {
  public:
+  static constexpr int bonusCoins = 2;
+
   LoaderGame(Shell& shell, GamesState& state, const GameDef& game, const SoundGame& sound)
       : shell(shell), state(state), game(game), sound(sound), signIn(shell) {}
 
   // What a game reports.
   void Score(int amount);
   void Coins(int amount = 1);
-  void CoinsBonus() { Coins(2); }
+  void CoinsBonus() { Coins(bonusCoins); }
   // The game has failed. Does nothing while the offer or the game-over panel shows.
   void ContinueMenu();
   // The same, once the failure has been seen. A continue cancels those that are still to come.

@@ -49,10 +49,9 @@ void NinjaStickPlayerController::Land(bool isOnTheMark) {
   if (!isOnTheMark) return;
 
   isPerfect = true;
-  const int coinsBefore = game.frame.CurrentCoins();
   game.frame.CoinsBonus();
   game.feedback.Float(Localized(GetObject(), "Perfect!"), Above(firstRow + 2 * rowHeight), Tone::Go);
-  game.feedback.Coins(game.frame.CurrentCoins() - coinsBefore, Above(firstRow + rowHeight));
+  game.feedback.Coins(LoaderGame::bonusCoins, Above(firstRow + rowHeight));
   game.sound.Bonus();
 }
 
