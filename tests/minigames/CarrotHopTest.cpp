@@ -70,7 +70,7 @@ TEST(CarrotHop, BigHopsEmptyTheStonesInBetweenAndNeverDrainThePool) {
   }
 }
 
-TEST(CarrotHop, ATapInMidAirNeitherHopsNorBringsTheHintForward) {
+TEST(CarrotHop, TheBigHopIsTaughtAtTheGapOnceAndATapInMidAirDoesNotCount) {
   Game game;
   EXPECT_TRUE(game.Load("Game_CarrotHop").Shows("hop.smallHint"));
   while (IsWhole(game, 1)) {
@@ -82,6 +82,10 @@ TEST(CarrotHop, ATapInMidAirNeitherHopsNorBringsTheHintForward) {
   EXPECT_FALSE(game.Shows("hop.smallHint"));
   EXPECT_TRUE(game.Shows("hop.bigHint"));
   EXPECT_FALSE(game.Tap("hop.big").Shows("hop.bigHint"));
+
+  game.Tap("game.pause").Wait(0.5).Tap("pause.restart");
+  ASSERT_TRUE(PlayUntil(game, HopBlindly, [&] { return !IsWhole(game, 1); }));
+  EXPECT_FALSE(game.Shows("hop.bigHint"));
 }
 
 TEST(CarrotHop, AContinuePutsThePetPastTheGapWithoutAPoint) {

@@ -18,7 +18,7 @@ class CarrotHopGameManager : public Component {
   CarrotHopPlatformLogic* PlatformAt(int step) const;
   // The nearest step further up that holds a standing platform.
   int NextStandingStep(int step) const;
-  bool IsBeforeFirstGap(int step) const { return staircase.FirstGap() == step + 1; }
+  std::optional<int> FirstGap() const { return staircase.FirstGap(); }
 
  private:
   void OnCreate() override;

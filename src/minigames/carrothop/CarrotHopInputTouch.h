@@ -7,23 +7,17 @@ namespace zib {
 
 class CarrotHopInputTouch : public Component {
  public:
-  CarrotHopInputTouch(CarrotHopGameManager& gameManager, CarrotHopPlayerManager& player, Object& tutoLeft,
-                      Object& tutoRight)
-      : gameManager(gameManager), player(player), tutoLeft(tutoLeft), tutoRight(tutoRight) {}
+  CarrotHopInputTouch(GamesState& state, CarrotHopGameManager& gameManager, CarrotHopPlayerManager& player,
+                      Object& tutoLeft, Object& tutoRight)
+      : state(state), gameManager(gameManager), player(player), tutoLeft(tutoLeft), tutoRight(tutoRight) {}
 
-  void Press(Hop hop) {
-    gameManager.OnTouchScreen();
-    player.DoMove(hop);
-  }
+  void Press(Hop hop);
 
  private:
-  void OnStart() override {
-    player.jumped.Connect(*this, [this](Vec2) {
-      tutoLeft->Hide();
-      tutoRight->SetActive(gameManager.IsBeforeFirstGap(player.Step()));
-    });
-  }
+  void OnStart() override;
+  void UpdateHints();
 
+  GamesState& state;
   CarrotHopGameManager& gameManager;
   CarrotHopPlayerManager& player;
   Handle<Object> tutoLeft;

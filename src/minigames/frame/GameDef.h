@@ -22,6 +22,8 @@ struct GameDef {
 struct GamesState {
   // The score that a continue keeps for a game that goes on by reloading its scene.
   int scoreContinue = 0;
+  // The hopper has been past a gap, and needs no more hint of the big hop.
+  bool hasPassedAGap = false;
 };
 
 }  // namespace zib

@@ -15,6 +15,7 @@ struct MiniGame {
   const GameDef& def;
   Scene& scene;
   Shell& shell;
+  GamesState& state;
   // For the rules; looks draw from the engine's `effectsRandom`.
   Random& random;
   // data/games/<game>.json.

@@ -87,7 +87,7 @@ void BuildControls(MiniGame& game, CarrotHopGameManager& gameManager, CarrotHopP
   constexpr Vec2 fingertip{70, 24};
   Object& hints = game.hud.AddChild({.anchor = Anchor::Bottom});
   auto& input = game.hud.Add<CarrotHopInputTouch>(
-      gameManager, player,
+      game.state, gameManager, player,
       AddGestureHint(hints, {.name = "hop.smallHint", .at = left + fingertip}).GetObject(),
       AddGestureHint(hints, {.name = "hop.bigHint", .at = right + fingertip, .hidden = true}).GetObject());
   AddHopButton(game, input, Hop::Small, "small", left, Tone::Go);

@@ -159,6 +159,7 @@ void BuildGameScene(Scene& scene, Shell& shell, GamesState& state, const GameDef
   MiniGame& game = scene.Keep<MiniGame>(MiniGame{.def = def,
                                                  .scene = scene,
                                                  .shell = shell,
+                                                 .state = state,
                                                  .random = engine.random,
                                                  .tuning = engine.resources.Read("data/games/" + def.name),
                                                  .clothes = Clothes(engine.resources),
