@@ -204,6 +204,9 @@ TEST_F(CandyJar, AtZeroAReleaseIsIgnoredAndTheOfferFollows) {
   EXPECT_EQ(Frame().CurrentScore(), 0);
   EXPECT_TRUE(game.CanReach("continue.video"));
   EXPECT_THAT(game.Events("sound"), testing::Contains("Connect/alarm").Times(1));
+
+  game.Press(Pixel(row[1])).Release();
+  EXPECT_EQ(Jar().Linked().size(), 3u) << "a touch on the offer reached the jar";
 }
 
 TEST_F(CandyJar, AClockThatIsClearedJustAfterZeroReturnsToPlay) {

@@ -42,17 +42,20 @@ void BoardControllerLineLinkPhysic::DropNode() {
 }
 
 void BoardControllerLineLinkPhysic::Press() {
+  isFingerDown = true;
   if (!TakesInput() || isGameOver || !chain.entries.empty()) return;
   FindInputRay();
   if (const Handle<Node> node = FindTouchedNode(defaultRay); node && !node->isMoving) chain.Reach(*node);
 }
 
 void BoardControllerLineLinkPhysic::Release() {
+  isFingerDown = false;
   if (TakesInput() && !isGameOver && !chain.entries.empty()) EndMovingNode();
 }
 
 void BoardControllerLineLinkPhysic::OnUpdate() {
-  if (TakesInput() && !chain.entries.empty()) UpdateInput();
+  if (!TakesInput() || chain.entries.empty()) return;
+  isFingerDown ? UpdateInput() : UpdateLines();
 }
 
 void BoardControllerLineLinkPhysic::UpdateInput() {

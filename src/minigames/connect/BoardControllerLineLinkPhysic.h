@@ -76,6 +76,8 @@ class BoardControllerLineLinkPhysic : public BoardControllerBase {
   JarWidgets widgets;
   Nodes dropNodes;
   Chain chain;
+  // On the jar. A chain outlasts a time-out, and must not follow the finger on the offer that covers it.
+  bool isFingerDown = false;
   // How much of the chain has been shown and heard.
   std::size_t shownLength = 0;
   Handle<Candy> timer;

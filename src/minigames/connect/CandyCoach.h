@@ -1,5 +1,4 @@
-// Looks for chains in the jar: draws one until the player has cleared a first, and shakes a jar that holds
-// none.
+// Looks for chains: draws one until the player has cleared a first, and shakes a jar that holds none.
 #pragma once
 
 #include "minigames/connect/BoardControllerLineLinkPhysic.h"

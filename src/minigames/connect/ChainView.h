@@ -1,5 +1,4 @@
-// Shows a chain: a ring around each of its pieces and a line between them, which follow the pieces as they
-// roll.
+// Shows a chain as rings around its pieces and lines between them, which follow the pieces as they roll.
 #pragma once
 
 #include "engine/render/Image.h"
