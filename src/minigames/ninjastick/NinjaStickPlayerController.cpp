@@ -52,7 +52,7 @@ void NinjaStickPlayerController::Land(bool isOnTheMark) {
   game.frame.CoinsBonus();
   game.feedback.Float(Localized(GetObject(), "Perfect!"), Above(firstRow + 2 * rowHeight), Tone::Go);
   game.feedback.Coins(LoaderGame::bonusCoins, Above(firstRow + rowHeight));
-  game.sound.Bonus();
+  game.sound.Coins();
 }
 
 void NinjaStickPlayerController::PickUp(const Contact2D& contact) {

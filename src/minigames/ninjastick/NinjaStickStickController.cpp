@@ -19,7 +19,7 @@ void NinjaStickStickController::ToScale() {
 void NinjaStickStickController::OnUpdate() {
   if (!isScaling) return;
   SetLength(length + growth * DeltaTime());
-  sound.Play("stickGrow", {.pitch = 1 + 2 * cane->FillAmount()});
+  sound.Play("stickGrow");
 }
 
 void NinjaStickStickController::StopScale() {
