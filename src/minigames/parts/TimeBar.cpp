@@ -42,6 +42,7 @@ Routine TimeBar::TimerStart() {
   timedOut.Raise();
   co_await Seconds{noticeTime};
   timeOut->Hide();
+  SetValue(1);
   game.frame.ContinueMenu();
 }
 
