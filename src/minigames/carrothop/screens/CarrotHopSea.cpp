@@ -84,7 +84,7 @@ void AddHopButton(MiniGame& game, CarrotHopInputTouch& input, Hop hop, const std
 void BuildControls(MiniGame& game, CarrotHopGameManager& gameManager, CarrotHopPlayerManager& player) {
   constexpr Vec2 left{-174, -544};
   constexpr Vec2 right{174, -544};
-  constexpr Vec2 fingertip{70, 24};
+  constexpr Vec2 fingertip{70, 60};
   Object& hints = game.hud.AddChild({.anchor = Anchor::Bottom});
   auto& input = game.hud.Add<CarrotHopInputTouch>(
       game.state, gameManager, player,
