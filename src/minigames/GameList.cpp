@@ -8,6 +8,7 @@
 #include "minigames/flappy/screens/FlappyHills.h"
 #include "minigames/memory/screens/MagicStage.h"
 #include "minigames/ninjastick/screens/BambooPeaks.h"
+#include "minigames/race/screens/RaceValley.h"
 #include "minigames/school/screens/SchoolClassroom.h"
 #include "minigames/stacker/screens/StackerHarbour.h"
 #include "minigames/tap/screens/TapGarden.h"
@@ -17,6 +18,7 @@ namespace zib {
 std::span<const GameDef> GameList() {
   static const GameDef games[] = {
       {.name = "Escape", .setUp = BuildSkyPath, .frameRate = 60},
+      {.name = "Race", .setUp = BuildRaceValley, .frameRate = 30},
       {.name = "Connect", .setUp = BuildCandyJar},
       {.name = "Flappy", .setUp = BuildFlappyHills, .frameRate = 60},
       {.name = "Stacker", .setUp = BuildStackerHarbour, .frameRate = 60},

@@ -137,6 +137,15 @@ std::vector<Scenario> Scenarios() {
                    game.Load("Game_School").Wait(1);
                    for (int i = 1; i <= 4; ++i) game.Tap("school.answer" + std::to_string(i));
                  }});
+  // Boosting into the first of the traffic.
+  all.push_back(
+      {.name = "racing",
+       .reach =
+           [](Playtest& game) {
+             const Vec2 size = game.GetEngine().display.Pixels();
+             game.Load("Game_Race").Wait(6).Press(size * 0.7f).Move(size * Vec2{0.7f, 0.4f}).Release();
+           },
+       .seconds = 3});
   all.push_back({.name = "flapping",
                  .reach =
                      [](Playtest& game) {

@@ -9,6 +9,7 @@
 #include "bench/Floor.h"
 #include "bench/Scenarios.h"
 #include "engine/core/FatalError.h"
+#include "engine/space/Stage3D.h"
 
 namespace zib {
 namespace {
@@ -20,9 +21,11 @@ constexpr int floorFrames = 200;
 
 // A launch and a frame's 99th percentile are held against the floor's launch and median frame.
 constexpr double launchBudget = 2;
-constexpr double frameBudget = 4;
-constexpr double updateBudgetMs = 0.5;
-constexpr double drawCallBudget = 40;
+struct FrameBudget {
+  double frame, updateMs, drawCalls;
+};
+constexpr FrameBudget budget2D{4, 0.5, 40};
+constexpr FrameBudget budget3D{6, 1, 60};
 constexpr double memoryBudgetMb = 120;
 constexpr double stepBudgetMs = 25;
 
@@ -30,6 +33,7 @@ struct Figures {
   double launchMs, frameMs, frameP99Ms, updateMs, updateP99Ms, drawCalls, peakMb;
   // The slowest browse step, by the clock and by the main thread's processor time.
   double stepMs = 0, stepCpuMs = 0;
+  bool is3D = false;
 };
 
 Figures Summarize(double launchMs, const Playtest::Timing& timing) {
@@ -67,7 +71,7 @@ Figures RunApart(const std::function<Figures()>& measure) {
 Figures MedianOf(int count, const std::function<Figures()>& run) {
   std::vector<Figures> runs(count);
   std::ranges::generate(runs, run);
-  Figures median{};
+  Figures median = runs.front();
   for (const auto figure : {&Figures::launchMs, &Figures::frameMs, &Figures::frameP99Ms, &Figures::updateMs,
                             &Figures::updateP99Ms, &Figures::drawCalls, &Figures::peakMb, &Figures::stepMs,
                             &Figures::stepCpuMs}) {
@@ -126,6 +130,7 @@ Figures Measure(const Scenario& scenario, glm::ivec2 size) {
     // The driver compiles its shaders on the first frame that shows something new.
     game.Pixels();
     Figures measured = Summarize(launchMs, game.Render(scenario.seconds));
+    measured.is3D = game.GetEngine().CurrentScene().Root().Get<Stage3D>() != nullptr;
     MeasureBrowsing(game, scenario.browseSteps, measured);
     return measured;
   });
@@ -135,11 +140,12 @@ Figures Measure(const Scenario& scenario, glm::ivec2 size) {
 
 // Answers whether the figures are within their budgets.
 bool Report(std::string_view name, const Figures& f, const Figures& floor) {
+  const FrameBudget& budget = f.is3D ? budget3D : budget2D;
   std::string misses;
   if (f.launchMs > launchBudget * floor.launchMs) misses += " launch";
-  if (f.frameP99Ms > frameBudget * floor.frameMs) misses += " frame";
-  if (f.updateMs >= updateBudgetMs) misses += " update";
-  if (f.drawCalls > drawCallBudget) misses += " calls";
+  if (f.frameP99Ms > budget.frame * floor.frameMs) misses += " frame";
+  if (f.updateMs >= budget.updateMs) misses += " update";
+  if (f.drawCalls > budget.drawCalls) misses += " calls";
   if (f.peakMb > floor.peakMb + memoryBudgetMb) misses += " memory";
   if (f.stepMs > stepBudgetMs) misses += " step";
   fmt::print(
