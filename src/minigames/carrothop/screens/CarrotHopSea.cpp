@@ -110,6 +110,7 @@ void BuildCarrotHopSea(MiniGame& game) {
   timeBar.level = tuning.level;
   CarrotHopGameManager& gameManager = BuildStaircase(game, tuning, stairs);
   Object& hopper = stairs.AddChild();
+  HideAtGameOver(game, hopper);
   auto& player =
       hopper.Add<CarrotHopPlayerManager>(game, tuning, gameManager, timeBar, BuildHopper(game, hopper));
   auto& camera = view.Add<CarrotHopMainCameraManager>(stairs, std::move(layers), tuning.animTime);

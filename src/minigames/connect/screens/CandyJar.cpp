@@ -130,6 +130,7 @@ void BuildCandyJar(MiniGame& game) {
   game.scene.Shared<Physics2D>().SetSpace(world);
   AddImage(world, {.picture = game.Picture("Land")});
   GamePet& pet = AddGamePet(game, world, {.at = petAt, .height = 280, .hasShadow = false});
+  HideAtGameOver(game, pet.GetObject());
   BuildWalls(world);
   Collider2D& ceil = world.AddChild({.at = cloudAt})
                          .Add<Collider2D>(Collider2DDef{.size = {900, 40}, .isSeenByCasts = false});

@@ -61,6 +61,7 @@ Flappy& BuildFlyer(MiniGame& game, Object& course) {
     Object& hinge = wings.AddChild({.name = name, .at = {14 * side, 0}});
     AddImage(hinge, {.picture = game.Picture("Props/wing")}).GetObject().scale.x = side;
   }
+  HideAtGameOver(game, figure);
   flappy.widgets.figure = figure;
   flappy.widgets.wings = wings.Add<ClipPlayer>("Flappy", "Hover");
   flappy.widgets.pet = AddGamePet(game, figure, {.at = {0, -70}, .height = 166, .hasShadow = false});
