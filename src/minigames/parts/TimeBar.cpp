@@ -42,7 +42,6 @@ Routine TimeBar::TimerStart() {
   timedOut.Raise();
   co_await Seconds{noticeTime};
   timeOut->Hide();
-  SetValue(1);
   game.frame.ContinueMenu();
 }
 
