@@ -2,10 +2,12 @@
 
 #include "app/FirstRun.h"
 #include "home/Home.h"
+#include "minigames/GameList.h"
 #include "minigames/screens/GamesScreen.h"
 #include "rewards/Trophy.h"
 #include "rewards/city/screens/CityScreen.h"
 #include "rewards/daily/screens/DailyGifts.h"
+#include "rewards/funfair/screens/Funfair.h"
 #include "rewards/missions/screens/Missions.h"
 #include "rewards/screens/NoVideoPanel.h"
 #include "rewards/screens/RateMenu.h"
@@ -43,6 +45,14 @@ void AddServices(Scene& scene, Pet& pet) {
   hub.rateMenuWanted.Connect(rateMenu, [&rateMenu] { rateMenu.Open(); });
 }
 
+void AddFunfair(Wardrobe& wardrobe, IDManager& rewards, CityManager& city, MissionsManager& missions) {
+  std::vector<ChallengeGame> games;
+  for (const GameDef& game : GameList()) games.push_back({game.name, game.Scene(), game.Leaderboard()});
+  const Funfair funfair = BuildFunfair(wardrobe, rewards, games);
+  city.entered[Building::Casino].Connect(funfair.open);
+  funfair.wheel.exited.Connect(missions, [&missions] { missions.Wheel(); });
+}
+
 // The calendar waits until the player is back from choosing a collar.
 void ConnectFirstGift(TutoManager& tutorial, BonusManager& bonus, PanelQueue& panels) {
   tutorial.dailyBonusWanted.Connect(bonus, [&bonus, &panels] {
@@ -60,7 +70,7 @@ void BuildHomeScene(Scene& scene, Shell& shell, HomeState& state) {
   Pet& pet = BuildPet(hub, state.pet);
   Wardrobe& wardrobe = BuildWardrobe(pet, state.wardrobe);
   const Home home = BuildHome(wardrobe);
-  BuildCity(wardrobe);
+  CityManager& city = BuildCity(wardrobe);
   AddServices(scene, pet);
   // Last, so that its panel opens over any that asks for a video.
   IDManager& rewards =
@@ -69,7 +79,8 @@ void BuildHomeScene(Scene& scene, Shell& shell, HomeState& state) {
   ConnectFreeItems(wardrobe, rewards);
   BuildGamesScreen(pet, rewards);
   PanelQueue& panels = scene.Root().Add<PanelQueue>(pet);
-  BuildMissions(wardrobe, home.sets, panels);
+  MissionsManager& missions = BuildMissions(wardrobe, home.sets, panels);
+  AddFunfair(wardrobe, rewards, city, missions);
   BonusManager& bonus = BuildDailyGifts(wardrobe, rewards, panels);
   ConnectFirstGift(AddFirstRun(wardrobe), bonus, panels);
 }

@@ -136,6 +136,7 @@ void BarManager::Play() {
 }
 
 void BarManager::TooTiredToPLay() {
+  std::erase_if(tiredOverlays, [](const Handle<Object>& overlay) { return !overlay; });
   for (const Handle<Object>& overlay : tiredOverlays) overlay->SetActive(needs.energyNow <= tooTiredAt);
 }
 

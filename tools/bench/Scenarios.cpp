@@ -120,6 +120,17 @@ std::vector<Scenario> HomeScenarios() {
       {.name = "video",
        .reach = [](Playtest& game) { game.Wait(2).GetApp().GetVideos().Show(); },
        .seconds = 4.5},
+      {.name = "wheel",
+       .reach =
+           [](Playtest& game) {
+             game.Wait(2).Tap("room.city").Wait(1).Tap("city.casino").Wait(1).Tap("wheel.spin");
+           },
+       .seconds = 4.5},
+      {.name = "challenge",
+       .reach =
+           [](Playtest& game) {
+             game.Wait(2).Tap("room.city").Wait(1).Tap("city.casino").Wait(1).Tap("funfair.challenge");
+           }},
       {.name = "games", .reach = [](Playtest& game) { game.Wait(2).Tap("room.games"); }},
   };
 }

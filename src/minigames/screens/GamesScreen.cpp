@@ -3,6 +3,7 @@
 #include "minigames/GameList.h"
 #include "pet/BarManager.h"
 #include "pet/RoomNavigator.h"
+#include "rewards/screens/TiredCover.h"
 
 namespace zib {
 namespace {
@@ -61,23 +62,6 @@ void AddSiblings(Object& page, Hub& hub) {
   hub.coppa.emplace_back(shelf);
 }
 
-Object& AddTiredCover(Object& page, IDManager& rewards) {
-  Object& cover = AddBlocker(page, {.name = "games.tired", .hidden = true});
-  AddCover(cover, Color::Hex(0x3a2485, 0.66f));
-  Object& panel = AddPanel(cover, {0, -40}, {590, 600});
-  AddTitle(panel, {.text = Localized(page, "Too tired"), .at = {0, 300}, .box = {470, 92}});
-  AddImage(panel, {.picture = GamesPicture("tired"), .at = {0, 122}});
-  AddLabel(panel, {.text = Localized(page, "Too tired text"), .at = {0, -52}, .box = {480, 100}});
-  AddButton(panel, {.name = "games.energy",
-                    .at = {0, -196},
-                    .size = {360, 120},
-                    .tone = Tone::Go,
-                    .icon = "Atlas/Home/energy",
-                    .text = Localized(page, "Give energy"),
-                    .onClick = [&rewards] { rewards.VideoRewardEnergy(); }});
-  return cover;
-}
-
 void Open(Pet& pet, Object& page) {
   Loader& loader = pet.hub.loader;
   loader.GamesGraphics();
@@ -100,7 +84,7 @@ void BuildGamesScreen(Pet& pet, IDManager& rewards) {
   AddTitle(heading, {.text = Localized(page, "Games"), .box = {340, 88}}, Tone::Reward);
   AddTiles(page, hub.loader);
   AddSiblings(page, hub);
-  pet.bar->tiredOverlays.emplace_back(AddTiredCover(page, rewards));
+  AddTiredCover(page, pet, rewards);
   AddBackButton(page, "games.back", [&pet] { pet.rooms->Back(); });
 
   AddButton(*hub.screen.roomMenu[Room::Living], {.name = "room.games",

@@ -9,6 +9,10 @@ namespace zib {
 Object& AddSunburst(Object& parent, Vec2 at, float size);
 // Hops now and then, for as long as it is shown.
 void Beckon(Object& object);
+// The mark on the way to something that waits.
+Object& AddDot(Object& parent, std::string name, Vec2 at);
+// The player's pet, waving in all that it wears; about 560 high at a scale of 1.
+PetRig AddPlayersPet(Object& parent, Vec2 feet, float scale, const Wardrobe& wardrobe);
 // The player's pet, about 400 high, cheering in that item.
 void AddPetWearing(Object& parent, Vec2 feet, const Wardrobe& wardrobe, Category category, int index);
 

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "pet/RoomNavigator.h"
 #include "pet/food/Market.h"
+#include "rewards/screens/PrizeParts.h"
 #include "wardrobe/Custom.h"
 #include "wardrobe/DressingRoom.h"
 #include "wardrobe/NotifsManager.h"
@@ -31,12 +32,6 @@ constexpr Vec2 signCorner{78, 16};
 constexpr float zoomLength = 240;
 
 std::string CityPicture(std::string_view name) { return "Atlas/City/City/" + std::string(name); }
-
-Object& AddDot(Object& parent, std::string name, Vec2 at) {
-  return *AddBadge(parent, {.name = std::move(name), .text = "!", .at = at, .box = {40, 40}})
-              .GetObject()
-              .Parent();
-}
 
 Object& AddSign(Object& foot, const BuildingDef& def, NotifsManager& notifs) {
   const std::string name(def.name);
