@@ -6,9 +6,11 @@
 #include "minigames/screens/GamesScreen.h"
 #include "rewards/Trophy.h"
 #include "rewards/city/screens/CityScreen.h"
+#include "rewards/city/screens/TravelScreen.h"
 #include "rewards/daily/screens/DailyGifts.h"
 #include "rewards/funfair/screens/Funfair.h"
 #include "rewards/missions/screens/Missions.h"
+#include "rewards/packs/screens/PackMenu.h"
 #include "rewards/screens/NoVideoPanel.h"
 #include "rewards/screens/RateMenu.h"
 
@@ -53,6 +55,11 @@ void AddFunfair(Wardrobe& wardrobe, IDManager& rewards, CityManager& city, Missi
   funfair.wheel.exited.Connect(missions, [&missions] { missions.Wheel(); });
 }
 
+void ConnectMissions(CityManager& city, MissionsManager& missions) {
+  city.entered[Building::Missions].Connect(missions, [&missions] { missions.Open(); });
+  AddHiddenObjects(missions, std::nullopt, city.Map());
+}
+
 // The calendar waits until the player is back from choosing a collar.
 void ConnectFirstGift(TutoManager& tutorial, BonusManager& bonus, PanelQueue& panels) {
   tutorial.dailyBonusWanted.Connect(bonus, [&bonus, &panels] {
@@ -80,6 +87,9 @@ void BuildHomeScene(Scene& scene, Shell& shell, HomeState& state) {
   BuildGamesScreen(pet, rewards);
   PanelQueue& panels = scene.Root().Add<PanelQueue>(pet);
   MissionsManager& missions = BuildMissions(wardrobe, home.sets, panels);
+  ConnectMissions(city, missions);
+  BuildTravel(wardrobe, city, missions);
+  BuildCoinPacks(pet);
   AddFunfair(wardrobe, rewards, city, missions);
   BonusManager& bonus = BuildDailyGifts(wardrobe, rewards, panels);
   ConnectFirstGift(AddFirstRun(wardrobe), bonus, panels);

@@ -120,6 +120,11 @@ std::vector<Scenario> HomeScenarios() {
       {.name = "video",
        .reach = [](Playtest& game) { game.Wait(2).GetApp().GetVideos().Show(); },
        .seconds = 4.5},
+      {.name = "city", .reach = [](Playtest& game) { game.Wait(2).Tap("room.city"); }},
+      {.name = "trip",
+       .keys = {{"Travel_Like_Bonus", 12}},
+       .reach = [](Playtest& game) { game.Wait(2).Tap("room.city").Wait(1).Tap("city.travel"); }},
+      {.name = "coin packs", .reach = [](Playtest& game) { game.Wait(2).Tap("top.coinPacks"); }},
       {.name = "wheel",
        .reach =
            [](Playtest& game) {

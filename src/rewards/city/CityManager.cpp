@@ -68,7 +68,7 @@ void CityManager::Init() {
 void CityManager::OnSliderChange() {
   const float scale = std::lerp(minScale, maxScale, widgets.zoom->Value());
   widgets.pan->SetScale(scale);
-  for (const Handle<Object>& sign : widgets.signs) sign->scale = Vec2{1 / scale};
+  for (const auto& sign : widgets.signs->Children()) sign->scale = Vec2{1 / scale};
 }
 
 }  // namespace zib

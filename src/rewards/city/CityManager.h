@@ -20,8 +20,8 @@ struct CityWidgets {
   Handle<PanArea> pan;
   Handle<Slider> zoom;
   Handle<Object> walkers;
-  // They keep their size at any zoom.
-  std::vector<Handle<Object>> signs;
+  // Its children keep their size at any zoom.
+  Handle<Object> signs;
 };
 
 class CityManager : public Component {

@@ -27,16 +27,18 @@ constexpr BuildingDef buildings[] = {
     {Building::Album, "album", Badge::Album},          {Building::Photo, "photo"}};
 
 constexpr Vec2 signSize{152, 40};
-constexpr float signDrop = 16;
+constexpr float signDrop = 4;
 constexpr Vec2 signCorner{78, 16};
 constexpr float zoomLength = 240;
+// Small enough to pass under the signs.
+constexpr float walkerScale = 0.8f;
 
 std::string CityPicture(std::string_view name) { return "Atlas/City/City/" + std::string(name); }
 
-Object& AddSign(Object& foot, const BuildingDef& def, NotifsManager& notifs) {
+void AddSign(Object& signs, const BuildingDef& def, Vec2 foot, NotifsManager& notifs) {
   const std::string name(def.name);
   const std::string badge = "city." + name + ".badge";
-  Object& sign = foot.AddChild({.at = {0, -signDrop}});
+  Object& sign = signs.AddChild({.at = foot - Vec2{0, signDrop}});
   AddPill(sign, {0, -4}, signSize, palette::Edge(Tone::Plain));
   AddPill(sign, {0, 0}, signSize, palette::white);
   AddLabel(sign,
@@ -44,17 +46,16 @@ Object& AddSign(Object& foot, const BuildingDef& def, NotifsManager& notifs) {
   if (const Dot* dot = std::get_if<Dot>(&def.news)) notifs.Add(*dot, AddDot(sign, badge, signCorner));
   if (const Badge* count = std::get_if<Badge>(&def.news))
     notifs.Add(*count, AddBadge(sign, {.name = badge, .at = signCorner, .box = {46, 40}}));
-  return sign;
 }
 
-Button& AddBuilding(CityWidgets& widgets, const BuildingDef& def, const Data& place, NotifsManager& notifs) {
+Button& AddBuilding(Object& map, const BuildingDef& def, const Data& place) {
   place.AllowOnly({"at", "size", "moving"});
   const Vec2 size = place["size"].Pair();
   const Vec2 middle{0, size.y / 2};
-  Button& button = AddButton(*widgets.map, {.name = "city." + std::string(def.name),
-                                            .at = place["at"].Pair() + middle,
-                                            .size = size + Vec2{0, signSize.y},
-                                            .tone = {}});
+  Button& button = AddButton(map, {.name = "city." + std::string(def.name),
+                                   .at = place["at"].Pair() + middle,
+                                   .size = size + Vec2{0, signSize.y},
+                                   .tone = {}});
   Object& foot = AddImage(button.Face(), {.picture = CityPicture(def.name), .at = -middle}).GetObject();
   if (const std::optional<Data> moving = place.Find("moving")) {
     AddImage(foot, {.picture = CityPicture((*moving)["picture"].String()), .at = (*moving)["at"].Pair()})
@@ -62,12 +63,12 @@ Button& AddBuilding(CityWidgets& widgets, const BuildingDef& def, const Data& pl
         .Add<ClipPlayer>("City", (*moving)["clip"].String())
         .playsWhenShown = true;
   }
-  widgets.signs.emplace_back(AddSign(foot, def, notifs));
   return button;
 }
 
 void BuildWalker(Object& walker, const Data& look) {
   const Color color = look["color"].Rgba();
+  walker.scale = Vec2{walkerScale};
   AddImage(walker, {.picture = CityPicture("walkerShadow")});
   Object& figure = walker.AddChild({.name = "figure"});
   AddImage(figure, {.name = "footLeft", .picture = CityPicture("walkerFoot"), .at = {-7, 2}, .color = color});
@@ -104,8 +105,12 @@ CityWidgets AddMap(Pet& pet, const Data& city) {
   Object& map = window.AddChild({.name = "city.map"});
   pet.hub.loader.graphics.SetParent(Graphics::City, map.AddChild());
   AddBackButton(page, "city.back", [&pet] { pet.rooms->Back(); });
-  return {
-      .page = page, .map = map, .pan = window.Add<PanArea>(map, city["size"].Pair()), .zoom = AddZoom(page)};
+  return {.page = page,
+          .map = map,
+          .pan = window.Add<PanArea>(map, city["size"].Pair()),
+          .zoom = AddZoom(page),
+          .walkers = map.AddChild(),
+          .signs = map.AddChild()};
 }
 
 void AddCityButton(Wardrobe& wardrobe, CityManager& city) {
@@ -144,15 +149,15 @@ CityManager& BuildCity(Wardrobe& wardrobe) {
     BuildWalker(walker, looks.at(std::stoul(std::string(variant)) - 1));
   });
 
-  CityWidgets widgets = AddMap(wardrobe.pet, data);
-  std::map<Building, Handle<Button>> doors;
-  for (const BuildingDef& def : buildings)
-    doors[def.building] = AddBuilding(widgets, def, data["buildings"][def.name], *wardrobe.notifs);
-  widgets.walkers = widgets.map->AddChild();
-
+  const CityWidgets widgets = AddMap(wardrobe.pet, data);
   CityManager& city = widgets.page->Add<CityManager>(wardrobe, data, widgets);
-  for (const auto& [building, door] : doors)
-    door->clicked.Connect([&entered = city.entered[building]] { entered.Raise(); });
+  for (const BuildingDef& def : buildings) {
+    const Data place = data["buildings"][def.name];
+    Button& door = AddBuilding(*widgets.map, def, place);
+    door.GetObject().MoveBehind(*widgets.walkers);
+    door.clicked.Connect([&entered = city.entered[def.building]] { entered.Raise(); });
+    AddSign(*widgets.signs, def, place["at"].Pair(), *wardrobe.notifs);
+  }
   AddCityButton(wardrobe, city);
   ConnectShops(city, wardrobe);
   return city;

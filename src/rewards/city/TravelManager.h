@@ -1,0 +1,73 @@
+// Sells trips at a price that rises and returns to free, and turns the likes given into likes received.
+#pragma once
+
+#include "engine/core/Random.h"
+#include "rewards/missions/MissionsManager.h"
+#include "shell/SignInWait.h"
+
+namespace zib {
+
+inline constexpr std::string_view visitScene = "Visit_Player";
+
+struct LikeDraw {
+  // Most days add a few likes, and rare days very many.
+  int Gain(Random& random) const;
+
+  // The time away, in the draw's own units.
+  float away = 0;
+  int given = 0;
+  int boost = 0;
+};
+
+struct TravelWidgets {
+  Handle<Object> noDiamonds;
+  Handle<Object> noInternet;
+  // The two ways out: with the likes' mission to claim, and without.
+  Handle<Object> missionDoneMenu;
+  Handle<Object> bonusQuitMenu;
+  Handle<Label> travelPrice;
+  Handle<Label> likeLabel;
+  Handle<Label> likeBonusLabel;
+  Handle<Label> travelTimer;
+  Handle<Dialog> bonusMenu;
+};
+
+class TravelManager : public Component {
+ public:
+  TravelManager(Wardrobe& wardrobe, MissionsManager& missions, const Data& tuning);
+
+  // Fills the trip screen as it opens.
+  void Init(TravelWidgets screen);
+  // Charges the trip and answers true, if the balance covers it.
+  [[nodiscard]] bool Travel();
+  void ShowLeaderBoars();
+  void TravelExit();
+
+ private:
+  void OnStart() override;
+  void OnPause(bool paused) override;
+
+  void LikeAlgorythm();
+  void AnnounceLikes();
+  void TravelTimer();
+  void SetTimer(int seconds);
+  void ShowOffer();
+
+  Wardrobe& wardrobe;
+  Pet& pet;
+  Preferences& prefs;
+  MissionsManager& missions;
+  const int resetTime;
+  const float likeTimeUnit;
+  const int points;
+  SignInWait signIn;
+  // None while the screen is closed.
+  std::optional<TravelWidgets> widgets;
+  int travelCount = 0;
+  int likeGet = 0;
+  int timer = 0;
+  // The announcements of likes whose experience is still to be paid.
+  int isLevelUp = 0;
+};
+
+}  // namespace zib
