@@ -89,7 +89,10 @@ TEST(Mood, ThePetShowsTheNeedThatItHasEveryTenSeconds) {
   const auto complaints = [&](const Playtest::Keys& keys) {
     game.Relaunch(0, keys).Events();
     game.Wait(400);
-    return game.Events("sound");
+    std::vector<std::string> sounds = game.Events("sound");
+    // The diamond gift turns up by chance.
+    std::erase(sounds, "Sound/gift");
+    return sounds;
   };
   const auto needs = [](float energy, float food) {
     return WithCleanTeeth({{"Character_BarEnergy", energy}, {"Character_BarFood", food}});
