@@ -1,7 +1,5 @@
 #include "shell/TimeCompare.h"
 
-#include <fmt/core.h>
-
 #include "engine/core/Math.h"
 #include "shell/PackedTime.h"
 
@@ -40,10 +38,6 @@ void TimeCompare::Quit() {
 
 int CountdownAfter(int secondsLeft, int fullLength, float timeDiff) {
   return std::clamp(SaturateToInt(secondsLeft - std::trunc(double{timeDiff})), 0, fullLength);
-}
-
-std::string CountdownText(int secondsLeft) {
-  return fmt::format("{:02}:{:02}:{:02}", secondsLeft / 3600, secondsLeft / 60 % 60, secondsLeft % 60);
 }
 
 float TimerAfter(float seconds, float timeDiff) {

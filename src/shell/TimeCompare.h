@@ -27,8 +27,6 @@ class TimeCompare : public Component {
 
 // What is left of a countdown after the time away: never more than its full length, nor less than 0.
 int CountdownAfter(int secondsLeft, int fullLength, float timeDiff);
-// As hours, minutes and seconds.
-std::string CountdownText(int secondsLeft);
 // A timer that builds up while the player is away; a clock set back can wind it to 0, but no further.
 float TimerAfter(float seconds, float timeDiff);
 

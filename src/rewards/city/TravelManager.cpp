@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "pet/levels/LevelManager.h"
-#include "shell/TimeCompare.h"
 #include "wardrobe/NotifsManager.h"
 
 namespace zib {
@@ -10,7 +9,6 @@ namespace {
 
 constexpr int likeMission = 13;
 constexpr int largestDivisor = 3;
-constexpr int saveEvery = 20;
 constexpr std::string_view likeLeaderboard = "leaderboard_tumbit_like";
 
 }  // namespace
@@ -31,13 +29,14 @@ TravelManager::TravelManager(Wardrobe& wardrobe, MissionsManager& missions, cons
       resetTime(tuning["resetTime"].Int(1)),
       likeTimeUnit(tuning["likeTimeUnit"].Positive()),
       points(tuning["points"].Int(0)),
-      signIn(pet.shell) {}
+      signIn(pet.shell),
+      timer(pet.shell, "Travel_Timer") {}
 
 void TravelManager::OnStart() {
   travelCount = std::max(prefs.Int("TravelCount"), 0);
   likeGet = std::max(prefs.Int("Travel_Like_Get"), 0);
   if (pet.shell.newDay && !pet.shell.isTutoEnable) LikeAlgorythm();
-  SetTimer(CountdownAfter(prefs.Int("Travel_Timer"), resetTime, pet.shell.timeDiff));
+  timer.Resume(resetTime);
   missions.Travel();
   Every("TravelTimer", 0, 1, [this] { TravelTimer(); });
 }
@@ -84,7 +83,7 @@ void TravelManager::ShowOffer() {
   widgets->noDiamonds->SetActive(pet.hub.loader.Diamonds() < travelCount);
   widgets->noInternet->SetActive(!pet.shell.network.IsReachable());
   widgets->likeLabel->SetNumber(likeGet);
-  widgets->travelTimer->SetText(CountdownText(timer));
+  widgets->travelTimer->SetText(timer.Text());
 }
 
 bool TravelManager::Travel() {
@@ -97,20 +96,15 @@ bool TravelManager::Travel() {
 }
 
 void TravelManager::TravelTimer() {
-  if (timer <= 0) {
+  if (timer.IsOver()) {
     travelCount = 0;
     prefs.SetInt("TravelCount", 0);
     wardrobe.notifs->InitTravelNotifs();
-    SetTimer(resetTime);
-  } else if (--timer % saveEvery == 0) {
-    SetTimer(timer);
+    timer.Set(resetTime);
+  } else {
+    timer.Tick();
   }
   ShowOffer();
-}
-
-void TravelManager::SetTimer(int seconds) {
-  timer = seconds;
-  prefs.SetInt("Travel_Timer", timer);
 }
 
 void TravelManager::ShowLeaderBoars() {

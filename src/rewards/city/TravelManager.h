@@ -3,6 +3,7 @@
 
 #include "engine/core/Random.h"
 #include "rewards/missions/MissionsManager.h"
+#include "shell/Countdown.h"
 #include "shell/SignInWait.h"
 
 namespace zib {
@@ -50,7 +51,6 @@ class TravelManager : public Component {
   void LikeAlgorythm();
   void AnnounceLikes();
   void TravelTimer();
-  void SetTimer(int seconds);
   void ShowOffer();
 
   Wardrobe& wardrobe;
@@ -61,11 +61,11 @@ class TravelManager : public Component {
   const float likeTimeUnit;
   const int points;
   SignInWait signIn;
+  Countdown timer;
   // None while the screen is closed.
   std::optional<TravelWidgets> widgets;
   int travelCount = 0;
   int likeGet = 0;
-  int timer = 0;
   // The announcements of likes whose experience is still to be paid.
   int isLevelUp = 0;
 };
