@@ -14,6 +14,15 @@ bool ShowsDialog(const Object& object) {
 
 }  // namespace
 
+void PanelQueue::OnCreate() {
+  pet.hub.loader.panelDue.Connect(*this, [this](Object& panel) {
+    Add([&panel]() -> Object& {
+      panel.Show();
+      return panel;
+    });
+  });
+}
+
 void PanelQueue::WaitFor(Object& shown) {
   current = shown;
   pet.level->SetEnabled(false);
@@ -21,11 +30,8 @@ void PanelQueue::WaitFor(Object& shown) {
 
 void PanelQueue::OnLateUpdate() {
   if (current && current->IsActiveInHierarchy()) return;
-  if (!pet.level->IsEnabled()) {
-    // A level-up that was kept waiting has the next frame in which to go first.
-    current = {};
-    return pet.level->SetEnabled(true);
-  }
+  current = {};
+  pet.level->SetEnabled(true);
   if (waiting.empty() || !IsCalm()) return;
   const Opener open = std::move(waiting.front());
   waiting.pop_front();

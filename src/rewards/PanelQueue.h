@@ -23,6 +23,7 @@ class PanelQueue : public Component {
   bool isHeld = false;
 
  private:
+  void OnCreate() override;
   void OnLateUpdate() override;
 
   bool IsCalm() const;

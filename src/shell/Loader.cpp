@@ -115,12 +115,12 @@ void Loader::Promo() {
     prefs.SetInt("New", 1);
     prefs.SetFloat("Version", Shell::version);
     graphics.Load(Graphics::New);
-    widgets.menuNew->Show();
+    panelDue.Raise(*widgets.menuNew);
   }
   if (prefs.Int("IsPromo") == 0) {
     prefs.SetInt("IsPromo", 1);
     graphics.Load(Graphics::Promo);
-    widgets.menuPromo->Show();
+    panelDue.Raise(*widgets.menuPromo);
   }
 }
 

@@ -75,6 +75,8 @@ class Loader : public Component {
   LoaderWidgets widgets;
   ScreenGraphics& graphics;
 
+  // A one-time panel is ready, to be shown when no other is in its way.
+  Signal<Object&> panelDue;
   Signal<> cityGraphicsLoading;
   // The time is stored and the scene is about to go: the pet's turn to pack up.
   Signal<> gameLoading;

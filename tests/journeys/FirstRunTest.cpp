@@ -93,7 +93,7 @@ void TakeTheCollarAndGoHome(Game& game) {
                                                       "room.kitchen", "room.bathroom", "room.bedroom"}));
 }
 
-const Game::Keys atTheIntro{{"Tuto", 1}, {"NotifsAsk", 0}};
+const Game::Keys atTheIntro{{"Tuto", 1}, {"NotifsAsk", 0}, {"Bonus", 0}};
 
 TEST(FirstRun, AChildAndAnAdultFollowThePointersFromAnEmptySaveToTheWornCollar) {
   for (const auto& [year, audience] : {std::pair{2020, 1}, {1995, 2}}) {

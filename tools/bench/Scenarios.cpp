@@ -1,6 +1,7 @@
 #include "bench/Scenarios.h"
 
 #include "minigames/GameList.h"
+#include "rewards/missions/MissionsManager.h"
 
 namespace zib {
 namespace {
@@ -135,6 +136,19 @@ std::vector<Scenario> HomeScenarios() {
        .reach =
            [](Playtest& game) {
              game.Wait(2).Tap("room.city").Wait(1).Tap("city.casino").Wait(1).Tap("funfair.challenge");
+           }},
+      {.name = "mission done", .reach = [](Playtest& game) { game.Wait(2).Tap("hidden.20"); }},
+      {.name = "missions",
+       .keys = {{"feeder", 40}, {"Mission9", 1}},
+       .reach =
+           [](Playtest& game) {
+             game.Wait(2).Find<MissionsManager>().Open();
+             game.Wait(1).Tap("missions.next");
+           }},
+      {.name = "daily gift",
+       .reach =
+           [](Playtest& game) {
+             game.Relaunch(24 * 3600, {{"Bonus", 4}}).Wait(2.5);
            }},
       {.name = "games", .reach = [](Playtest& game) { game.Wait(2).Tap("room.games"); }},
   };

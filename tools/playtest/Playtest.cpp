@@ -288,6 +288,8 @@ Playtest::Keys PastFirstRun(Playtest::Keys keys) {
   keys.emplace("Tuto", 0);
   // The first launch has set the tutorial up; this puts the starting state back.
   keys.insert({{"Fruit1", std::nullopt}, {"Character_BarFood", 0.8f}, {"Character_BarEnergy", 0.8f}});
+  // Past the calendar's last day.
+  keys.emplace("Bonus", 9);
   for (const char* key :
        {"IsCoppa", "IsPromo", "NotifsAsk", "TutoGame", "TutoShop", "TutoCity", "TutoCityMenu"})
     keys.emplace(key, 1);

@@ -38,8 +38,8 @@ void MissionsManager::Check(std::string_view counter) {
     Record(mission);
     After("Announce", announceDelay, [this, &mission] {
       panels.Add([this, &mission]() -> Object& {
-        missionsOrder = (mission.number - 1) / perPage;
-        Open();
+        if (!widgets.screen->IsActive()) Open();
+        ShowPage((mission.number - 1) / perPage);
         return Announce(mission);
       });
     });
