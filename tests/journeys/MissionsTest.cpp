@@ -127,5 +127,21 @@ TEST(HiddenObjects, EachInARoomCanBeTappedAndIsClearOfEveryControl) {
   }
 }
 
+TEST(HiddenObjects, ThoseInTheCityCanBePannedToAndTheirRewardLeadsBackThere) {
+  Game game(Player());
+  game.Wait(2).Tap("room.city");
+  for (const int mission : {19, 27, 28, 30}) {
+    const std::string name = fmt::format("hidden.{}", mission);
+    Missions(game).widgets.missionActive.at(mission)->Show();
+    const Vec2 middle{360, 640};
+    const Vec2 away = game.Wait(1).Locate(name) - middle;
+    game.Press(middle + away * 0.4f).Slide(middle - away * 0.4f, 0.5).Wait(0.3).Release().Wait(1);
+    game.Tap(name).Wait(1).Tap("missionDone.show").Wait(1).Tap("dressing.back");
+  }
+  EXPECT_EQ(game.Wait(1).Tap("city.missions").Wait(1).TextOf("missions.tally"), "4/32");
+  EXPECT_TRUE(game.Tap("missions.back").Wait(1).CanReach("city.back"));
+  EXPECT_EQ(game.Int("BarLevel"), 40);
+}
+
 }  // namespace
 }  // namespace zib

@@ -48,7 +48,7 @@ TEST(OneTimePanels, EachShowsOnceWhenItIsDueAndNotDuringTheTutorial) {
   EXPECT_EQ(game.Float("Version"), 1.8f);
   EXPECT_EQ(game.Int("New"), 1);
   const std::size_t withPanels = game.GetEngine().resources.TextureBytes();
-  game.Tap("new.ok").Tap("promo.close");
+  game.Tap("new.ok").Wait(1).Tap("promo.close");
   EXPECT_TRUE(game.CanReach("top.options"));
   EXPECT_LT(game.GetEngine().resources.TextureBytes(), withPanels);
   game.Relaunch(0);

@@ -1,7 +1,6 @@
 #include "bench/Scenarios.h"
 
 #include "minigames/GameList.h"
-#include "rewards/missions/MissionsManager.h"
 
 namespace zib {
 namespace {
@@ -142,8 +141,7 @@ std::vector<Scenario> HomeScenarios() {
        .keys = {{"feeder", 40}, {"Mission9", 1}},
        .reach =
            [](Playtest& game) {
-             game.Wait(2).Find<MissionsManager>().Open();
-             game.Wait(1).Tap("missions.next");
+             game.Wait(2).Tap("room.city").Wait(1).Tap("city.missions").Wait(1).Tap("missions.next");
            }},
       {.name = "daily gift",
        .reach =

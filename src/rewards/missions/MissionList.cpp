@@ -20,7 +20,7 @@ std::optional<Room> ReadRoom(const Data& place) {
 }
 
 Mission ReadMission(const Data& record, int number) {
-  record.AllowOnly({"counter", "reaches", "hiddenIn", "at", "rotation", "mirrored", "motion", "always"});
+  record.AllowOnly({"counter", "reaches", "hiddenIn", "at", "mirrored", "motion", "always"});
   Mission mission{.number = number, .isAlwaysShown = record.Bool("always", false)};
   if (const std::optional<Data> counter = record.Find("counter")) {
     mission.counter = counter->String();
@@ -29,7 +29,6 @@ Mission ReadMission(const Data& record, int number) {
   if (const std::optional<Data> place = record.Find("hiddenIn")) {
     mission.hidden = {.room = ReadRoom(*place),
                       .at = record["at"].Pair(),
-                      .rotation = record.Float("rotation", 0),
                       .isMirrored = record.Bool("mirrored", false),
                       .motion = record["motion"].String()};
   }

@@ -10,7 +10,6 @@ struct HidingPlace {
   // Without one, it is in the city.
   std::optional<Room> room;
   Vec2 at{0};
-  float rotation = 0;
   bool isMirrored = false;
   // The clip that gives it away.
   std::string motion;

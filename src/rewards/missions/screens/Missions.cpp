@@ -78,13 +78,12 @@ Object& AddHiddenObject(Object& parent, MissionsManager& manager, const Mission&
                                       .tone = {}});
   Object& object = button.GetObject();
   object.Hide();
-  Object& turned = button.Face().AddChild();
-  turned.rotation = place.rotation;
-  turned.scale.x = place.isMirrored ? -1 : 1;
-  if (place.motion == "Sit") AddImage(turned, {.picture = "Missions/shadow", .at = {0, -40}});
-  AddImage(turned.AddChild({.name = "thing"}), {.picture = mission.Picture(), .size = Vec2{92}});
-  AddImage(turned, {.name = "glint", .picture = "Missions/glint", .at = {28, 34}});
-  turned.Add<ClipPlayer>("Rewards", place.motion).playsWhenShown = true;
+  Object& mirror = button.Face().AddChild();
+  mirror.scale.x = place.isMirrored ? -1 : 1;
+  if (place.motion == "Sit") AddImage(mirror, {.picture = "Atlas/Home/hiddenShadow", .at = {0, -40}});
+  AddImage(mirror.AddChild({.name = "thing"}), {.picture = mission.Picture(), .size = Vec2{92}});
+  AddImage(mirror, {.name = "glint", .picture = "Atlas/Home/glint", .at = {-14, 34}});
+  mirror.Add<ClipPlayer>("Rewards", place.motion).playsWhenShown = true;
   button.clicked.Connect([&object, &manager, &mission] {
     object.Hide();
     manager.GiveMissionReward(mission.number);
