@@ -123,7 +123,7 @@ TEST(Challenge, TheTargetAndTheRewardFollowTheBestScore) {
   };
   for (const auto [best, target, reward] :
        {Case{0, "25", "+2"}, {25, "25", "+2"}, {26, "15", "+2"}, {125, "75", "+8"}, {1000, "600", "+10"}}) {
-    Game game({{"Game_Memory_BestScore", best}, {"Game_Memory_Challenge", std::nullopt}});
+    Game game({{"Game_Memory_BestScore", best}});
     EXPECT_EQ(EnterChallenge(game).TextOf("challenge.target"), target) << best;
     EXPECT_EQ(game.TextOf("challenge.reward"), reward) << best;
   }
@@ -131,7 +131,7 @@ TEST(Challenge, TheTargetAndTheRewardFollowTheBestScore) {
 
 TEST(Challenge, IsPlayedWonPaidOnceAndFollowedByAnotherAfterARest) {
   // The target of 18 lies below the base target.
-  Game game({{"Game_Memory_BestScore", 30}, {"Game_Memory_Challenge", std::nullopt}});
+  Game game({{"Game_Memory_BestScore", 30}});
   EnterChallenge(game).Tap("challenge.play");
   ScoreAndComeHome(game, 17);
   EXPECT_FALSE(EnterChallenge(game).Shows("funfair.challenge.badge"));

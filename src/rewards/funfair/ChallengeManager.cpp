@@ -51,7 +51,7 @@ ChallengeManager::State ChallengeManager::GetState() const {
 }
 
 void ChallengeManager::Init() {
-  if (GetState() == State::Running && Target() <= 0) {
+  if (GetState() == State::Running) {
     const int base = Current().scoreToReach;
     const auto shareOfBest = static_cast<int>(std::int64_t{Best()} * percentOfBest / 100);
     prefs.SetInt(Key("_Challenge"), base < Best() ? shareOfBest : base);
