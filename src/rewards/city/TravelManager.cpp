@@ -1,7 +1,6 @@
 #include "rewards/city/TravelManager.h"
 
 #include "engine/Engine.h"
-#include "pet/levels/LevelManager.h"
 #include "wardrobe/NotifsManager.h"
 
 namespace zib {
@@ -28,7 +27,7 @@ TravelManager::TravelManager(Wardrobe& wardrobe, MissionsManager& missions, cons
       missions(missions),
       resetTime(tuning["resetTime"].Int(1)),
       likeTimeUnit(tuning["likeTimeUnit"].Positive()),
-      points(tuning["points"].Int(0)),
+      points(pet, tuning["points"].Int(0)),
       signIn(pet.shell),
       timer(pet.shell, "Travel_Timer") {}
 
@@ -72,7 +71,7 @@ void TravelManager::AnnounceLikes() {
   prefs.SetInt("Travel_Like_Bonus", 0);
   pet.hub.sound.Bonus();
   widgets->likeBonusLabel->SetText("+" + std::to_string(likeBonus));
-  ++isLevelUp;
+  points.Earn();
   widgets->bonusMenu->Open();
 }
 
@@ -116,7 +115,7 @@ void TravelManager::ShowLeaderBoars() {
 
 void TravelManager::TravelExit() {
   widgets.reset();
-  if (!pet.state.needs.isSleeping) pet.level->BarLevel(points * std::exchange(isLevelUp, 0));
+  points.Pay();
 }
 
 }  // namespace zib

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Random.h"
+#include "rewards/ExitPoints.h"
 #include "rewards/missions/MissionsManager.h"
 #include "shell/Countdown.h"
 #include "shell/SignInWait.h"
@@ -59,15 +60,13 @@ class TravelManager : public Component {
   MissionsManager& missions;
   const int resetTime;
   const float likeTimeUnit;
-  const int points;
+  ExitPoints points;
   SignInWait signIn;
   Countdown timer;
   // None while the screen is closed.
   std::optional<TravelWidgets> widgets;
   int travelCount = 0;
   int likeGet = 0;
-  // The announcements of likes whose experience is still to be paid.
-  int isLevelUp = 0;
 };
 
 }  // namespace zib

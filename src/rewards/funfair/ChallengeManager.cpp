@@ -1,7 +1,6 @@
 #include "rewards/funfair/ChallengeManager.h"
 
 #include "engine/Engine.h"
-#include "pet/levels/LevelManager.h"
 #include "wardrobe/NotifsManager.h"
 
 namespace zib {
@@ -21,7 +20,7 @@ ChallengeManager::ChallengeManager(Wardrobe& wardrobe, const Data& tuning,
       restTime(tuning["restTime"].Int(1, challengeTime)),
       percentOfBest(tuning["percentOfBest"].Int(50, 100)),
       topFactor(tuning["topFactor"].Int(1)),
-      points(tuning["points"].Int(0)),
+      points(pet, tuning["points"].Int(0)),
       timer(pet.shell, "Challenge_Timer") {
   for (const Data& record : tuning["games"].Members()) {
     const auto game = std::ranges::find(playable, record.Key(), &ChallengeGame::name);
@@ -93,7 +92,7 @@ void ChallengeManager::GetReward() {
   if (GetState() != State::Reached) return;
   prefs.Add("challenger", 1);
   AchievementNotif();
-  ++isLevelUp;
+  points.Earn();
   prefs.SetInt(Key("_Challenge"), 0);
   prefs.SetInt(Key("_Score"), 0);
   pet.hub.loader.DiamondsImmediate({.add = Reward()});
@@ -106,10 +105,6 @@ void ChallengeManager::GetReward() {
 void ChallengeManager::ShowDot(bool on) {
   prefs.SetInt("Achievement_Notifs", on ? 0 : 1);
   wardrobe.notifs->InitCasinoNotifs();
-}
-
-void ChallengeManager::ChallengeExit() {
-  if (!pet.state.needs.isSleeping) pet.level->BarLevel(points * std::exchange(isLevelUp, 0));
 }
 
 }  // namespace zib

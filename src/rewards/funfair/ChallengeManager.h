@@ -1,6 +1,7 @@
 // The score challenge: chooses a mini-game and its target, pays for reaching it, rests, and chooses another.
 #pragma once
 
+#include "rewards/ExitPoints.h"
 #include "shell/Countdown.h"
 #include "wardrobe/Wardrobe.h"
 
@@ -23,8 +24,7 @@ class ChallengeManager : public Component {
   void GetReward();
   // Hides the challenge's dot.
   void AchievementNotif() { ShowDot(false); }
-  // Pays the experience for the rewards collected.
-  void ChallengeExit();
+  void ChallengeExit() { points.Pay(); }
 
   State GetState() const;
   const ChallengeGame& Game() const { return Current().game; }
@@ -62,15 +62,13 @@ class ChallengeManager : public Component {
   Pet& pet;
   Preferences& prefs;
   std::vector<Entry> entries;
-  int challengeTime;
-  int restTime;
-  int percentOfBest;
-  int topFactor;
-  int points;
+  const int challengeTime;
+  const int restTime;
+  const int percentOfBest;
+  const int topFactor;
+  ExitPoints points;
   Countdown timer;
   int challengeCurrentIndex = 0;
-  // The rewards whose experience is still to be paid.
-  int isLevelUp = 0;
 };
 
 }  // namespace zib

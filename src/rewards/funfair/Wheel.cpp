@@ -1,7 +1,6 @@
 #include "rewards/funfair/Wheel.h"
 
 #include "engine/Engine.h"
-#include "pet/levels/LevelManager.h"
 #include "wardrobe/NotifsManager.h"
 
 namespace zib {
@@ -34,7 +33,7 @@ Wheel::Wheel(Wardrobe& wardrobe, const Data& tuning)
       leastSteps(tuning["leastSteps"].Int(1)),
       mostSteps(tuning["mostSteps"].Int(leastSteps)),
       waitTime(tuning["waitTime"].Int(1)),
-      points(tuning["points"].Int(0)),
+      points(pet, tuning["points"].Int(0)),
       timer(pet.shell, "Wheel_Timer") {
   for (const Data& record : tuning["segments"].Items(segmentCount)) segments.emplace_back(record);
 }
@@ -78,7 +77,7 @@ const WheelSegment& Wheel::UnderPointer() const {
 }
 
 void Wheel::Reward(const WheelSegment& segment) {
-  ++isLevelUp;
+  points.Earn();
   Pay(segment);
   segment.prize == Prize::Nothing ? pet.hub.sound.IAPCancel() : pet.hub.sound.Bonus();
   if (segment.prize != Prize::Replay && IsFree()) {
@@ -124,7 +123,7 @@ void Wheel::WheelTimer() {
 }
 
 void Wheel::WheelExit() {
-  if (!pet.state.needs.isSleeping) pet.level->BarLevel(points * std::exchange(isLevelUp, 0));
+  points.Pay();
   exited.Raise();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/animation/Ease.h"
+#include "rewards/ExitPoints.h"
 #include "shell/Countdown.h"
 #include "wardrobe/Wardrobe.h"
 
@@ -62,17 +63,15 @@ class Wheel : public Component {
   Pet& pet;
   Preferences& prefs;
   std::vector<WheelSegment> segments;
-  Ease curve;
-  float timeSpin;
-  int leastSteps;
-  int mostSteps;
-  int waitTime;
-  int points;
+  const Ease curve;
+  const float timeSpin;
+  const int leastSteps;
+  const int mostSteps;
+  const int waitTime;
+  ExitPoints points;
   Countdown timer;
   bool isSpin = false;
   float angle = 0;
-  // The spins whose experience is still to be paid.
-  int isLevelUp = 0;
 };
 
 }  // namespace zib

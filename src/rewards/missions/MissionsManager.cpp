@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "pet/RoomNavigator.h"
-#include "pet/levels/LevelManager.h"
 #include "wardrobe/DressingRoom.h"
 
 namespace zib {
@@ -19,7 +18,8 @@ MissionsManager::MissionsManager(Wardrobe& wardrobe, RoomSets& sets, PanelQueue&
       pet(wardrobe.pet),
       prefs(pet.shell.prefs),
       sets(sets),
-      panels(panels) {}
+      panels(panels),
+      points(pet, this->missions.points) {}
 
 void MissionsManager::OnCreate() {
   pet.mealEaten.Connect(*this, [this] { Feed(); });
@@ -52,7 +52,7 @@ void MissionsManager::GiveMissionReward(int mission) {
 }
 
 void MissionsManager::Record(const Mission& mission) {
-  ++isLevelUp;
+  points.Earn();
   prefs.SetInt(mission.Key(), 1);
   prefs.Flush();
   pet.badgesWentStale.Raise();
@@ -96,7 +96,7 @@ void MissionsManager::ShowPage(int page) {
 
 void MissionsManager::MissionExit() {
   pet.rooms->SetRoomSeen(true);
-  if (!pet.state.needs.isSleeping) pet.level->BarLevel(missions.points * std::exchange(isLevelUp, 0));
+  points.Pay();
 }
 
 void MissionsManager::ShowReward(int mission) {

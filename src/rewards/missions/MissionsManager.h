@@ -4,6 +4,7 @@
 #include <map>
 
 #include "home/RoomSets.h"
+#include "rewards/ExitPoints.h"
 #include "rewards/PanelQueue.h"
 #include "rewards/missions/MissionList.h"
 
@@ -73,9 +74,8 @@ class MissionsManager : public Component {
   Preferences& prefs;
   RoomSets& sets;
   PanelQueue& panels;
+  ExitPoints points;
   int missionsOrder = 0;
-  // The missions whose experience is still to be paid.
-  int isLevelUp = 0;
 };
 
 }  // namespace zib

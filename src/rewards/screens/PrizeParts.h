@@ -5,6 +5,9 @@
 
 namespace zib {
 
+// A gain, as "+25".
+inline std::string Plus(int amount) { return "+" + std::to_string(amount); }
+
 // Slowly turning rays, to go behind a prize.
 Object& AddSunburst(Object& parent, Vec2 at, float size);
 // Hops now and then, for as long as it is shown.

@@ -21,7 +21,7 @@ constexpr float collectedAlpha = 0.45f;
 
 std::string DailyPicture(std::string_view name) { return fmt::format("Atlas/Daily/{}", name); }
 
-std::string AmountOf(const DailyGift& gift) { return fmt::format("+{}", gift.coins + gift.diamonds); }
+std::string AmountOf(const DailyGift& gift) { return Plus(gift.coins + gift.diamonds); }
 
 // The heap grows with each row of the calendar.
 std::string HeapOf(const DailyGift& gift, int day) {
@@ -151,7 +151,7 @@ ClipPlayer& BuildDiamondGift(Pet& pet, BonusManager& bonus, IDManager& rewards) 
                      .Face();
   AddImage(face, {.picture = KitPicture("video"), .at = {-42, 4}, .size = Vec2{80}});
   AddLabel(face, {.name = "gift.amount",
-                  .text = AmountOf({.diamonds = rewards.diamondReward}),
+                  .text = Plus(rewards.diamondReward),
                   .at = {44, 4},
                   .box = {80, 60},
                   .style = TextOn(Tone::Go, 46)});

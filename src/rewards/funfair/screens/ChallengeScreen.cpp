@@ -15,7 +15,6 @@ constexpr Vec2 actionAt{0, -258};
 constexpr Vec2 actionSize{380, 120};
 
 std::string FunfairPicture(const char* name) { return std::string("Atlas/Funfair/") + name; }
-std::string Plus(int amount) { return "+" + std::to_string(amount); }
 
 void AddHeading(Object& card, const std::string& key, Tone tone) {
   AddTitle(

@@ -58,7 +58,7 @@ void AddPointer(Object& hub, Wheel& wheel) {
 }
 
 std::string PrizeText(const Object& anyObject, const WheelSegment& segment) {
-  if (segment.amount > 0) return "+" + std::to_string(segment.amount);
+  if (segment.amount > 0) return Plus(segment.amount);
   return Localized(anyObject, segment.prize == Prize::Replay ? "Spin again" : "No luck");
 }
 
