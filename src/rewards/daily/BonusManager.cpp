@@ -15,6 +15,7 @@ constexpr float longAbsence = 259'200;
 constexpr int daysRepeated = 2;
 // One bit for each day whose gift is due and has not been paid.
 constexpr std::string_view owedKey = "Bonus_Owed";
+constexpr std::string_view skinOwedKey = "Bonus_SkinOwed";
 
 std::vector<DailyGift> ReadGifts(const Data& daily) {
   std::vector<DailyGift> gifts;
@@ -80,8 +81,14 @@ void BonusManager::AdvanceCalendar() {
 }
 
 void BonusManager::QueueOwedGift() {
-  if (Owed(shell.prefs) == 0 || std::exchange(isQueued, true)) return;
-  panels.Add([this]() -> Object& { return Bonus(); });
+  const bool isSkinOwed = shell.prefs.Int(skinOwedKey) == 1 && !isSkinOffered;
+  if ((Owed(shell.prefs) == 0 && !isSkinOwed) || std::exchange(isQueued, true)) return;
+  panels.Add([this, isSkinOwed]() -> Object& {
+    isQueued = false;
+    Object& panel = isSkinOwed ? OfferSkin() : Bonus();
+    QueueOwedGift();
+    return panel;
+  });
 }
 
 Object& BonusManager::Bonus() {
@@ -92,8 +99,10 @@ Object& BonusManager::Bonus() {
   calendar.bonusRewardMenu->SetActive(shell.videos.IsReady() && openedDay != skinDay);
   hub.sound.Reward();
   Pay();
-  isQueued = false;
-  QueueOwedGift();
+  if (openedDay == skinDay) {
+    shell.prefs.SetInt(skinOwedKey, 1);
+    isSkinOffered = true;
+  }
   return calendar.bonusMenu->GetObject();
 }
 
@@ -109,9 +118,13 @@ void BonusManager::Pay() {
 }
 
 void BonusManager::Day7() {
-  if (openedDay != skinDay) return;
+  if (openedDay == skinDay) panels.WaitFor(OfferSkin());
+}
+
+Object& BonusManager::OfferSkin() {
+  isSkinOffered = true;
   hub.sound.Gift();
-  panels.WaitFor(widgets.openDay7Menu(GiftSkin()));
+  return widgets.openDay7Menu(GiftSkin());
 }
 
 int BonusManager::GiftSkin() const {
@@ -125,6 +138,7 @@ int BonusManager::GiftSkin() const {
 void BonusManager::Day7Bonus() {
   DressingRoom& dressing = *wardrobe.dressing;
   const int skin = GiftSkin();
+  shell.prefs.SetInt(skinOwedKey, 0);
   dressing.DressingOpen(Category::Skins, skin);
   dressing[Category::Skins].ItemPurchased();
   panels.WaitFor(*dressing.dressingPage);

@@ -54,6 +54,7 @@ class BonusManager : public Component {
   void AdvanceCalendar();
   void QueueOwedGift();
   Object& Bonus();
+  Object& OfferSkin();
   void Pay();
   void RewardDiamond();
 
@@ -68,6 +69,8 @@ class BonusManager : public Component {
   // The day whose panel opened last; a return from the background moves `shell.bonusDay` on, but not this.
   int openedDay = 0;
   bool isQueued = false;
+  // The skin's panel is open, or follows the calendar that is.
+  bool isSkinOffered = false;
 };
 
 }  // namespace zib
