@@ -71,6 +71,15 @@ TEST(DailyGifts, AGiftThatHadNotOpenedYetIsKeptEvenUntilTheNextOne) {
   EXPECT_EQ(Wealth(game), expected);
 }
 
+TEST(DailyGifts, TheSkinWaitsForAPlayerWhoLeftAtTheCalendar) {
+  Game game({{"Bonus", 6}});
+  EXPECT_TRUE(game.Relaunch(day).Wait(3).Shows("daily"));
+  game.Relaunch(0).Wait(3).Background(60).Wait(3).Tap("day7.take").Wait(1).Tap("dressing.back");
+  EXPECT_FALSE(game.Wait(1).Shows("day7"));
+  EXPECT_FALSE(game.Relaunch(0).Wait(3).Shows("day7"));
+  EXPECT_EQ(game.Int("Character_Custom_Skins2"), 1);
+}
+
 TEST(DiamondGift, AboutEveryFourthReturnOffersItUnlessTheCakeWaits) {
   for (const int waiting : {0, 2}) {
     Game game({{"Level_Diamonds_Bonus", waiting}});
