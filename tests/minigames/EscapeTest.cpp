@@ -175,6 +175,20 @@ TEST(Escape, OnlyTheFirstCornerWaitsAndAPauseThereIsNoTurn) {
   EXPECT_EQ(Score(game), 1);
 }
 
+TEST(Escape, APauseInTheFrameOfArrivingLeavesTheFirstCornerWaiting) {
+  Game game;
+  const auto& player = game.Load("Game_Escape").Wait(0.1).Find<EscapePlayerController>();
+  const Transform3D& corner = Put(game, Piece::LastGround, 3);
+  game.Press("game.pause");
+  TransformOf(player).position.z = corner.position.z;
+  game.Release();
+  ASSERT_TRUE(player.IsAtCorner());
+  game.Wait(1).Tap("pause.resume").Wait(2);
+  EXPECT_FALSE(player.IsDead());
+  game.Tap(anywhere);
+  EXPECT_EQ(Score(game), 1);
+}
+
 TEST(Escape, TheRunnerJumpsTwiceAtMostAndNotBeforeTheCameraFollows) {
   Game game;
   game.Load("Game_Escape").Wait(0.1).Events();

@@ -100,6 +100,7 @@ void EscapePlayerController::SetSlowed(bool slowed) {
 void EscapePlayerController::GameOver() {
   isDead = true;
   charControl.SetEnabled(false);
+  EndTutorial();
   playerDied.Raise();
 }
 
@@ -111,18 +112,25 @@ Routine EscapePlayerController::WaitForTouch() {
       body.PlayerFall((movingDirection - axis::up) * 1.5f * tuning.maxMovingSpeed);
       break;
     }
-    if (!std::exchange(isTutoDone, true)) {
+    // On every frame, since a pause made in the frame of the arrival sets time going again when it ends.
+    if (!isTutoDone) {
       GetScene().timeScale = 0;
       tutoClick.Show();
     }
     if (isTapped && manager.game.frame.IsPlaying()) {
-      GetScene().timeScale = 1;
-      tutoClick.Hide();
+      EndTutorial();
       Turn();
       break;
     }
     co_await NextFrame{};
   }
+}
+
+void EscapePlayerController::EndTutorial() {
+  isTutoDone = true;
+  if (!tutoClick.IsActive()) return;
+  tutoClick.Hide();
+  GetScene().timeScale = 1;
 }
 
 void EscapePlayerController::Turn() {

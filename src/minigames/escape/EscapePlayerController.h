@@ -42,6 +42,7 @@ class EscapePlayerController : public Component {
   void SetSlowed(bool slowed);
   void GameOver();
   Routine WaitForTouch();
+  void EndTutorial();
   void Turn();
   Routine FixPos(Vec3 along, float end);
 
