@@ -13,6 +13,8 @@ constexpr std::array rocks{"Rock1", "Rock2", "Rock3"};
 // What hurts is a little smaller than it looks, and low enough that every stretch can be run.
 constexpr float harmSize = 1.1f;
 constexpr float coinSize = 1.35f;
+// The deep of a speed-down trap's mud: short enough to wade through before the fireball arrives.
+constexpr Vec3 mudSize{1.6f, 0.06f, 1.6f};
 
 std::string ModelOf(Piece piece, std::size_t index) {
   switch (piece) {
@@ -44,6 +46,10 @@ void AddBehaviour(EscapeManager& manager, Model3D& model, Piece piece) {
                                        model.Part("highLight").GetObject());
       break;
     case Piece::SpeedDownTrap:
+      object.Add<Collider3D>(
+          Collider3DDef{.tag = TagOf(piece), .size = mudSize, .center = axis::up * groundSize});
+      AddLoop(object, piece);
+      break;
     case Piece::FireTrap:
     case Piece::IceTrap: AddLoop(object, piece); break;
     case Piece::ThornTrap: object.Add<ThornTrapController>(); break;
@@ -79,7 +85,8 @@ void AddBehaviour(EscapeManager& manager, Model3D& model, Piece piece) {
 void AddFloor(Object& object, Piece piece) {
   const Vec3 size{piece == Piece::SawTrap ? sawTrapSize : groundSize,
                   piece == Piece::Stair ? groundSize - stairDrop : groundSize, groundSize};
-  object.Add<Collider3D>(Collider3DDef{.tag = TagOf(piece), .size = size, .center = axis::up * size.y / 2.f});
+  const std::string tag = TagOf(piece == Piece::SpeedDownTrap ? Piece::Ground : piece);
+  object.Add<Collider3D>(Collider3DDef{.tag = tag, .size = size, .center = axis::up * size.y / 2.f});
 }
 
 Transform3D& BuildPiece(EscapeManager& manager, Piece piece, int index) {

@@ -23,6 +23,8 @@ constexpr Vec3 recyclerPlace{-28, 0, -28};
 constexpr float petScale = 1.5f;
 constexpr Vec3 runnerSize{0.8f, 2.2f, 0.8f};
 constexpr float fireBallSize = 2.1f;
+// It rolls on a wider ball than is seen, which makes its longer jump reach across two gaps.
+constexpr float fireBallFooting = 4.4f;
 constexpr Vec2 hintPlace{0, -250};
 // A jump made by then still lands on the run-up.
 constexpr float jumpHintTime = 2;
@@ -82,11 +84,15 @@ void BuildFireBall(EscapeManager& manager) {
   const Vec3 start = axis::up * (groundSize + fireBallSize / 2);
   Object& object = AddObject3D(manager.game.world, {.at = start, .hidden = true}).GetObject();
   Model3D& model = AddModel(object, "Escape/FireBall");
-  Collider3DDef shape{.shape = Shape3D::Ball, .size = Vec3{fireBallSize}, .isSeenByCasts = false};
-  auto& charControl = object.Add<CharacterController>(shape);
-  shape.tag = "FireBall";
-  shape.isTrigger = true;
-  object.Add<Collider3D>(shape);
+  auto& charControl = object.Add<CharacterController>(
+      Collider3DDef{.size = Vec3{fireBallFooting},
+                    .center = axis::up * (fireBallFooting - fireBallSize) / 2.f,
+                    .isSeenByCasts = false});
+  object.Add<Collider3D>(Collider3DDef{.tag = "FireBall",
+                                       .shape = Shape3D::Ball,
+                                       .size = Vec3{fireBallSize},
+                                       .isTrigger = true,
+                                       .isSeenByCasts = false});
   object.Add<Shadow3D>(Shadow3DDef{.size = Vec2{2.6f}, .reach = 12});
   Particles3D& flames = AddParticles3D(object, "FireBall");
   manager.fireBall = object.Add<FireBallController>(manager, charControl, model.Part("ball"));
