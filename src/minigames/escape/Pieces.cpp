@@ -8,7 +8,6 @@ namespace {
 
 constexpr Vec2 coinSpeeds{4, 7};
 constexpr float coinRise = 10;
-constexpr int coinWorth = 2;
 constexpr float thornRise = 0.6f;
 constexpr float thornTime = 0.1f;
 constexpr float strokeTime = 2;
@@ -31,7 +30,7 @@ void EscapeCoinController::OnCreate() {
     collider.SetEnabled(false);
     manager.game.sound.Coins();
     manager.game.frame.CoinsBonus();
-    manager.game.feedback.Coins(coinWorth, manager.playerController->Overhead());
+    manager.game.feedback.Coins(LoaderGame::bonusCoins, manager.playerController->Overhead());
     Run(Up());
   });
 }
