@@ -62,8 +62,10 @@ void RacePlayerController::OnTouch(bool isDown) {
     return;
   }
   timeAtMouseUp = GetScene().Now();
-  if (!mouseDownPosition) return;
-  const Vec2 swipe = (finger - *mouseDownPosition) / GetEngine().display.View().Size();
+  const Display& display = GetEngine().display;
+  // A finger that slid in over the screen's left edge makes no swipe.
+  if (!mouseDownPosition || RoundToInt(display.ToPixel(*mouseDownPosition).x) == 0) return;
+  const Vec2 swipe = (finger - *mouseDownPosition) / display.View().Size();
   if (std::abs(swipe.y) >= tuning.verticalThresholdSwipe) {
     currentSpeed += SpeedStep();
     game.sound.Play("boost");
