@@ -1,5 +1,6 @@
 #include "app/HomeScene.h"
 
+#include "album/stickers/screens/AlbumScreen.h"
 #include "app/FirstRun.h"
 #include "home/Home.h"
 #include "minigames/GameList.h"
@@ -69,6 +70,12 @@ void ConnectFirstGift(TutoManager& tutorial, BonusManager& bonus, PanelQueue& pa
   tutorial.finished.Connect(panels, [&panels] { panels.isHeld = false; });
 }
 
+void ConnectAlbum(AlbumManager& album, ShopMenu& shop, CityManager& city) {
+  const auto open = [&album] { album.AlbumOpen(); };
+  shop.AddTile({.name = "album", .tone = Tone::Reward, .badge = Badge::Album, .open = open, .isWide = true});
+  city.entered[Building::Album].Connect(album, open);
+}
+
 }  // namespace
 
 void BuildHomeScene(Scene& scene, Shell& shell, HomeState& state) {
@@ -91,6 +98,7 @@ void BuildHomeScene(Scene& scene, Shell& shell, HomeState& state) {
   BuildTravel(wardrobe, city, missions);
   BuildCoinPacks(pet);
   AddFunfair(wardrobe, rewards, city, missions);
+  ConnectAlbum(BuildAlbum(pet, state.album, missions, panels), home.shop, city);
   BonusManager& bonus = BuildDailyGifts(wardrobe, rewards, panels);
   ConnectFirstGift(AddFirstRun(wardrobe), bonus, panels);
 }

@@ -5,6 +5,10 @@
 namespace zib {
 namespace {
 
+Playtest& OpenAlbum(Playtest& game) {
+  return game.Wait(2).Tap("room.shop").Wait(1).Tap("shop.album").Wait(1);
+}
+
 std::vector<Scenario> HomeScenarios() {
   return {
       {.name = "living room"},
@@ -87,6 +91,13 @@ std::vector<Scenario> HomeScenarios() {
            [](Playtest& game) {
              game.Wait(2).Tap("room.kitchen").Tap("kitchen.market").Tap("market.previous");
            }},
+      {.name = "album",
+       .keys = {{"Album1_Notifs_Sticker1", 2}, {"Album1_Notifs_Sticker12", 1}},
+       .reach = [](Playtest& game) { OpenAlbum(game); }},
+      {.name = "sticker draw",
+       .keys = {{"Stickers_Won", 99}},
+       .reach = [](Playtest& game) { OpenAlbum(game).Tap("draw.open"); }},
+      {.name = "sticker exchange", .reach = [](Playtest& game) { OpenAlbum(game).Tap("album.exchange"); }},
       {.name = "bath",
        .keys = {{"Character_Grow", 9}},
        .reach =

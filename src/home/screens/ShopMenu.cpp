@@ -8,9 +8,11 @@
 namespace zib {
 namespace {
 
-constexpr Vec2 menuSize{640, 680};
+constexpr Vec2 menuSize{640, 900};
 constexpr Vec2 tileSize{264, 264};
 constexpr Vec2 tilePitch{292, 288};
+constexpr Vec2 firstTile{-146, 236};
+constexpr Vec2 wideSize{556, 196};
 constexpr float popStagger = 0.05f;
 
 void AddShopButton(Wardrobe& wardrobe, ShopMenu& shop) {
@@ -29,17 +31,24 @@ void AddShopButton(Wardrobe& wardrobe, ShopMenu& shop) {
 Object& ShopMenu::AddTile(const ShopTileDef& def) {
   const std::string name = "shop." + def.name;
   const int place = static_cast<int>(tiles.size());
-  const Vec2 at = (Vec2{place % 2, -(place / 2)} + Vec2{-0.5f, 0.44f}) * tilePitch;
-  Button& tile = AddButton(
-      dialog.Panel(), {.name = name, .at = at, .size = tileSize, .tone = def.tone, .onClick = [this, def] {
-                         dialog.Close();
-                         def.open();
-                       }});
+  const Vec2 size = def.isWide ? wideSize : tileSize;
+  const Vec2 at =
+      firstTile + Vec2{place % 2, -(place / 2)} * tilePitch + (size - tileSize) * Vec2{0.5f, -0.5f};
+  Button& tile = AddButton(dialog.Panel(),
+                           {.name = name, .at = at, .size = size, .tone = def.tone, .onClick = [this, def] {
+                              dialog.Close();
+                              def.open();
+                            }});
   Object& face = tile.Face();
-  Object& picture = AddImage(face, {.picture = "Atlas/Shop/Tiles/" + def.name, .at = {0, 34}}).GetObject();
-  AddLabel(face,
-           {name + ".text", Localized(face, "Shop " + def.name), {0, -82}, {228, 50}, TextOn(def.tone, 38)});
-  Object& corner = face.AddChild({.at = tileSize / 2.f - 20.f});
+  const Vec2 pictureAt = def.isWide ? Vec2{-130, 8} : Vec2{0, 34};
+  const Vec2 textAt = def.isWide ? Vec2{116, 4} : Vec2{0, -82};
+  Object& picture = AddImage(face, {.picture = "Atlas/Shop/Tiles/" + def.name, .at = pictureAt}).GetObject();
+  AddLabel(face, {name + ".text",
+                  Localized(face, "Shop " + def.name),
+                  textAt,
+                  {228, 64},
+                  TextOn(def.tone, def.isWide ? 50 : 38)});
+  Object& corner = face.AddChild({.at = size / 2.f - 20.f});
   notifs.Add(def.badge, AddBadge(corner, {.name = name + ".badge", .box = {58, 52}}));
   tiles.emplace_back(picture);
   return corner;

@@ -12,6 +12,8 @@ struct ShopTileDef {
   Tone tone;
   Badge badge;
   std::function<void()> open;
+  // The last of an odd number takes a whole row, with its word beside its picture.
+  bool isWide = false;
 };
 
 class ShopMenu : public Component {

@@ -29,6 +29,12 @@ std::string IconSvg(const std::string& icon, float size) {
                      -size / 2, size, IconPackage::idPrefix, icon);
 }
 
+void PutIcon(std::string& svg, const std::string& icon) {
+  constexpr std::string_view blank = R"("#icon")";
+  for (auto at = svg.find(blank); at != svg.npos; at = svg.find(blank, at + 1))
+    svg.replace(at, blank.size(), fmt::format(R"("#{}{}")", IconPackage::idPrefix, icon));
+}
+
 Drawing FromFile(const fs::path& file, std::string sharedDefs) {
   return {.name = file.stem(), .origin = file, .svg = ReadFile(file), .sharedDefs = std::move(sharedDefs)};
 }
@@ -36,7 +42,8 @@ Drawing FromFile(const fs::path& file, std::string sharedDefs) {
 Drawing FromEntry(const Data& entry, const fs::path& manifest, const fs::path& root) {
   entry.AllowOnly({"slice", "from", "palette", "icon", "size"});
   Drawing drawing;
-  if (const auto icon = entry.Find("icon")) {
+  const auto icon = entry.Find("icon");
+  if (icon && !entry.Find("from")) {
     drawing.origin = fmt::format("{}: pictures.{}", manifest.string(), entry.Key());
     drawing.svg = IconSvg(icon->String(), entry["size"].Positive());
   } else {
@@ -44,6 +51,7 @@ Drawing FromEntry(const Data& entry, const fs::path& manifest, const fs::path& r
     const fs::path file = (folder / entry.String("from", entry.Key() + ".svg")).lexically_normal();
     if (!fs::is_regular_file(file)) entry.Fail(fmt::format("there is no drawing {}", file.string()));
     drawing = FromFile(file, SharedDefs(file.parent_path(), root));
+    if (icon) PutIcon(drawing.svg, icon->String());
   }
   drawing.name = entry.Key();
   for (const Data& change : entry.Members("palette")) {
