@@ -53,7 +53,7 @@ class SoundBaking : public testing::Test {
 };
 
 TEST_F(SoundBaking, TheGamesSoundsAreHeardAndNeitherClipNorClick) {
-  const std::set<std::string> loops{"Sound/shower", "Sound/vacuum"};
+  const std::set<std::string> loops{"Race/engine", "Sound/shower", "Sound/vacuum"};
   const auto names = BakeSounds(ZIB_SOURCE_DIR "/assets/sounds", output);
   ASSERT_THAT(names, testing::IsSupersetOf(loops));
   for (const std::string& name : names) {
