@@ -200,11 +200,14 @@ std::vector<Scenario> Scenarios() {
                  .reach = [](Playtest& game) { game.Load("Game_Escape").Wait(9).Tap("game.area"); },
                  .seconds = 2});
   for (const GameDef& def : GameList()) {
-    all.push_back({.name = def.name, .reach = [&def](Playtest& game) {
-                     game.Load(def.Scene()).Wait(3).Press(Vec2{game.GetEngine().display.Pixels()} / 2.f);
-                     // A stick that is let go at once would end the run.
-                     if (def.name != "NinjaStick") game.Release();
-                   }});
+    all.push_back({.name = def.name,
+                   .reach =
+                       [&def](Playtest& game) {
+                         game.Wait(3).Press(Vec2{game.GetEngine().display.Pixels()} / 2.f);
+                         // A stick that is let go at once would end the run.
+                         if (def.name != "NinjaStick") game.Release();
+                       },
+                   .game = def.Scene()});
   }
   return all;
 }

@@ -13,6 +13,8 @@ struct Scenario {
   double seconds = 5;
   // How often the item card's arrow is tapped afterwards, to find the slowest step.
   int browseSteps = 0;
+  // A mini-game's scene: entering it from the home scene and leaving it again are timed too.
+  std::string game;
 };
 
 std::vector<Scenario> Scenarios();

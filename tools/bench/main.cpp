@@ -10,6 +10,7 @@
 #include "bench/Scenarios.h"
 #include "engine/core/FatalError.h"
 #include "engine/space/Stage3D.h"
+#include "minigames/frame/LoaderGame.h"
 
 namespace zib {
 namespace {
@@ -33,6 +34,8 @@ struct Figures {
   double launchMs, frameMs, frameP99Ms, updateMs, updateP99Ms, drawCalls, peakMb;
   // The slowest browse step, by the clock and by the main thread's processor time.
   double stepMs = 0, stepCpuMs = 0;
+  // From the launcher's tap to the game's first frame, and from leaving it to the home scene's.
+  double enterMs = 0, leaveMs = 0;
   bool is3D = false;
 };
 
@@ -74,7 +77,7 @@ Figures MedianOf(int count, const std::function<Figures()>& run) {
   Figures median = runs.front();
   for (const auto figure : {&Figures::launchMs, &Figures::frameMs, &Figures::frameP99Ms, &Figures::updateMs,
                             &Figures::updateP99Ms, &Figures::drawCalls, &Figures::peakMb, &Figures::stepMs,
-                            &Figures::stepCpuMs}) {
+                            &Figures::stepCpuMs, &Figures::enterMs, &Figures::leaveMs}) {
     std::ranges::sort(runs, {}, figure);
     median.*figure = runs[runs.size() / 2].*figure;
   }
@@ -113,6 +116,22 @@ void MeasureBrowsing(Playtest& game, int steps, Figures& figures) {
   }
 }
 
+// Until the new scene's first frame has been drawn.
+double MsUntilDrawn(Playtest& game, const std::function<void()>& change) {
+  const auto start = Steady::now();
+  change();
+  game.Pixels();
+  return MsSince(start);
+}
+
+void MeasureLeaving(Playtest& game, Figures& figures) {
+  figures.leaveMs = MsUntilDrawn(game, [&] {
+    game.Find<LoaderGame>().Quit();
+    game.GetApp().EndFrame();
+    game.Wait(1.0 / game.GetEngine().targetFrameRate);
+  });
+}
+
 Figures Measure(const Scenario& scenario, glm::ivec2 size) {
   const PlaytestDef def{
       .save = std::filesystem::temp_directory_path() / fmt::format("zib-bench-{}", getpid()), .size = size};
@@ -126,12 +145,17 @@ Figures Measure(const Scenario& scenario, glm::ivec2 size) {
     const auto start = Steady::now();
     Playtest game(def);
     const double launchMs = MsSince(start);
+    const double enterMs = scenario.game.empty() ? 0 : MsUntilDrawn(game, [&] { game.Load(scenario.game); });
     scenario.reach(game);
     // The driver compiles its shaders on the first frame that shows something new.
     game.Pixels();
     Figures measured = Summarize(launchMs, game.Render(scenario.seconds));
     measured.is3D = game.GetEngine().CurrentScene().Root().Get<Stage3D>() != nullptr;
     MeasureBrowsing(game, scenario.browseSteps, measured);
+    if (!scenario.game.empty()) {
+      measured.enterMs = enterMs;
+      MeasureLeaving(game, measured);
+    }
     return measured;
   });
   std::filesystem::remove_all(def.save);
@@ -148,6 +172,7 @@ bool Report(std::string_view name, const Figures& f, const Figures& floor) {
   if (f.drawCalls > budget.drawCalls) misses += " calls";
   if (f.peakMb > floor.peakMb + memoryBudgetMb) misses += " memory";
   if (f.stepMs > stepBudgetMs) misses += " step";
+  if (std::max(f.enterMs, f.leaveMs) >= floor.launchMs) misses += " scene change";
   fmt::print(
       "{:<14}{:>7.0f} ({:.2f}x){:>8.2f}{:>8.2f} ({:.2f}x){:>8.3f}{:>8.3f}{:>7.0f}{:>7.0f} ({:+4.0f})  {}\n",
       name, f.launchMs, f.launchMs / floor.launchMs, f.frameMs, f.frameP99Ms, f.frameP99Ms / floor.frameMs,
@@ -155,6 +180,7 @@ bool Report(std::string_view name, const Figures& f, const Figures& floor) {
       misses.empty() ? "ok" : "over:" + misses);
   if (f.stepMs > 0)
     fmt::print("  slowest browse step {:.1f}, on the main thread {:.1f}\n", f.stepMs, f.stepCpuMs);
+  if (f.enterMs > 0) fmt::print("  entering {:.0f}, leaving {:.0f}\n", f.enterMs, f.leaveMs);
   return misses.empty();
 }
 
