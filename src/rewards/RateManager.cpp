@@ -34,6 +34,8 @@ void RateManager::Rate() {
 
 void RateManager::RatingCallback(RatingAction action) {
   if (action == RatingAction::Rate) OpenReviewPage();
+  // The dialog's answer to a low rating offers to write to us instead.
+  if (action == RatingAction::Feedback) SendFeedback();
   if (action == RatingAction::Rate || action == RatingAction::Feedback) shell.review.DisableRatingRequest();
 }
 
@@ -43,9 +45,13 @@ void RateManager::RateGood() {
 }
 
 void RateManager::RateBad() {
+  SendFeedback();
+  RateNo();
+}
+
+void RateManager::SendFeedback() {
   shell.links.Open(fmt::format("mailto:{}?subject={}&body={}", shell.settings.supportAddress,
                                EscapeUrl(mailSubject), EscapeUrl(mailBody)));
-  RateNo();
 }
 
 // The confetti is all the answer that a build without a store has.

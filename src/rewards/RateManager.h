@@ -22,6 +22,7 @@ class RateManager : public Component {
  private:
   void RatingCallback(RatingAction action);
   void OpenReviewPage();
+  void SendFeedback();
 
   Hub& hub;
   Shell& shell;

@@ -53,24 +53,30 @@ TEST(Options, TheSocialPageEarnsItsSecretAchievement) {
   EXPECT_TRUE(game.Tap("options.achievements").Wait(2).Shows("achievements.like.earned"));
 }
 
-TEST(Rating, NoAnswerOpensAnythingWithoutAStoreAndOnlyPostponingAllowsAnotherPrompt) {
+const std::string feedbackMail =
+    "mailto:support@example.org?subject=FEEDBACK%2FSUGGESTIONS"
+    "&body=Please%20enter%20your%20message%20here%20%0A%20%0A%20%0A%20%0A______________";
+
+TEST(Rating, WithoutAStoreOnlyFeedbackLeadsOutAndOnlyPostponingAllowsAnotherPrompt) {
   constexpr double day = 86400;
+  using Links = std::vector<std::string>;
   const struct {
     std::vector<std::string> taps;
     bool asksAgain;
-  } rows[] = {{{"postpone"}, true},
-              {{"close"}, true},
-              {{"star5", "cancel"}, true},
-              {{"refuse"}, false},
-              {{"star1", "star4", "rate"}, false},
-              {{"star5", "star3", "feedback"}, false}};
-  for (const auto& [taps, asksAgain] : rows) {
+    Links links;
+  } rows[] = {{{"postpone"}, true, {}},
+              {{"close"}, true, {}},
+              {{"star5", "cancel"}, true, {}},
+              {{"refuse"}, false, {}},
+              {{"star1", "star4", "rate"}, false, {}},
+              {{"star5", "star3", "feedback"}, false, {feedbackMail}}};
+  for (const auto& [taps, asksAgain, links] : rows) {
     SCOPED_TRACE(taps.back());
     Game game(adult);
     ASSERT_TRUE(Prompts(game));
     EXPECT_EQ(game.TextOf("rating.message"), "How would you rate Zib?");
     for (const std::string& tap : taps) game.Tap("rating." + tap);
-    EXPECT_THAT(game.Events("link"), testing::IsEmpty());
+    EXPECT_EQ(game.Events("link"), links);
     EXPECT_EQ(game.Int("Rate"), 1);
 
     game.Relaunch(2 * day);
@@ -91,13 +97,10 @@ TEST(Rating, TheMenusAnswersEndThePromptsButTheOptionsStillOpenTheDialog) {
   settings.insert(settings.find("\"social\""), R"("store": "https://example.org/review", )");
   const EditedAssets soldInAStore({{"data/settings.json", settings}});
   Game game(adult, {.assets = soldInAStore.Path()});
-  const std::string mail =
-      "mailto:support@example.org?subject=FEEDBACK%2FSUGGESTIONS"
-      "&body=Please%20enter%20your%20message%20here%20%0A%20%0A%20%0A%20%0A______________";
   using Links = std::vector<std::string>;
   for (const auto& [answer, rate, links] : {std::tuple{"good", 0, Links{"https://example.org/review"}},
                                             {"later", 1, {}},
-                                            {"bad", 0, {mail}},
+                                            {"bad", 0, {feedbackMail}},
                                             {"later", 1, {}},
                                             {"no", 0, {}}}) {
     Choose(game, "options.feedback").Tap(fmt::format("rateMenu.{}", answer));
