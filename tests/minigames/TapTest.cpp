@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "minigames/Journey.h"
+#include "minigames/parts/Countdown.h"
 #include "minigames/tap/TapRules.h"
 #include "support/EditedAssets.h"
 
@@ -25,6 +26,40 @@ TEST(Tap, ABotPlaysItThrough) {
                       .playWell = Tapping({"pet", "diamond", "bonus"}),
                       .playBadly = Tapping({"malus"}),
                       .points = 20});
+}
+
+TEST(Tap, EachItemPaysWhatItIsWorthAndTheFirstTapSendsTheHandAway) {
+  struct Row {
+    std::string kind, note;
+    int points, coins, seconds;
+  };
+  for (const Row& row : {Row{"bonus", "+2", 0, 0, 2},
+                         {"malus", "-10", 0, 0, -10},
+                         {"diamond", "+1", 1, 1, 0},
+                         {"pet", "+2", 2, 0, 0}}) {
+    SCOPED_TRACE(row.kind);
+    Game game;
+    Countdown& countdown = game.Load("Game_Tap").Find<Countdown>();
+    // The count stands still, so that only the item changes it.
+    countdown.End();
+    std::string item;
+    ASSERT_TRUE(WaitUntil(game, [&] {
+      for (const Playtest::Control& control : game.Controls()) {
+        if (control.name.starts_with("tap." + row.kind)) item = control.name;
+      }
+      return !item.empty();
+    }));
+    game.Tap(item);
+
+    const LoaderGame& frame = game.Find<LoaderGame>();
+    EXPECT_EQ(
+        std::tuple(frame.CurrentScore(), frame.CurrentCoins(), countdown.Count() - Countdown::fullCount),
+        std::tuple(row.points, row.coins, row.seconds));
+    EXPECT_EQ(game.TextOf("game.note"), row.note);
+    EXPECT_FALSE(game.CanReach(item)) << "it sinks back at once";
+    game.Wait(5);
+    EXPECT_FALSE(game.Shows("game.hint")) << "the hand is gone for good";
+  }
 }
 
 TEST(Tap, APopUpIsSkippedWhileEveryPipeIsBusy) {

@@ -15,11 +15,16 @@ constexpr Vec2 pipeSpacing{226, -290};
 constexpr Vec2 mouth{0, 104};
 constexpr std::array itemNames{"bonus", "diamond", "pet", "malus"};
 
-// A pipe gets its pet when it first needs one: nine at once would hold up the scene's start.
-void BuildPetOnDemand(MiniGame& game, Pipe& pipe, Object& seat) {
+void BuildPet(MiniGame& game, Object& seat) {
+  AddGamePet(game, seat, {.at = {0, -52}, .height = 232, .pose = PetPose::Wave, .hasShadow = false});
+}
+
+// A pipe gets its pet when it first needs one: nine at once would hold up the scene's start. The first pipe
+// has one from the start, which keeps what a pet is made of loaded on the way in and out of the game.
+void BuildPetOnDemand(MiniGame& game, Pipe& pipe, Object& seat, bool isFirst) {
+  if (isFirst) BuildPet(game, seat);
   pipe.poppedUp.Connect([&game, &seat](TapItem item) {
-    if (item != TapItem::Pet || !seat.Children().empty()) return;
-    AddGamePet(game, seat, {.at = {0, -52}, .height = 232, .pose = PetPose::Wave, .hasShadow = false});
+    if (item == TapItem::Pet && seat.Children().empty()) BuildPet(game, seat);
   });
 }
 
@@ -42,7 +47,7 @@ Pipe& BuildPipe(MiniGame& game, int number, Vec2 at) {
             .Add<TouchArea>(TouchAreaDef{.size = {204, 250}});
   }
   Pipe& pipe = body.Add<Pipe>(widgets);
-  BuildPetOnDemand(game, pipe, *widgets.items[static_cast<std::size_t>(TapItem::Pet)]);
+  BuildPetOnDemand(game, pipe, *widgets.items[static_cast<std::size_t>(TapItem::Pet)], number == 0);
   return pipe;
 }
 
