@@ -14,6 +14,8 @@ class Countdown {
   void Resume(int fullLength);
   // Takes off one second, which is saved only now and then.
   void Tick();
+  // Saves the count to the second, so that a pause neither loses nor repeats any.
+  void Save() { Set(timer); }
 
   bool IsOver() const { return timer <= 0; }
   // As 08:59:59.

@@ -107,6 +107,22 @@ TEST(Wheel, TheFreeSpinComesBackAfterNineHoursOfShortVisits) {
   EXPECT_FALSE(game.Shows("wheel.timer"));
 }
 
+TEST(Wheel, ItsCountdownRunsInTheBackgroundToTheSecond) {
+  const auto secondsLeft = [](const std::string& text) {
+    return std::stoi(text.substr(0, 2)) * hour + std::stoi(text.substr(3, 2)) * 60 +
+           std::stoi(text.substr(6, 2));
+  };
+  Game game;
+  Enter(game);
+  SpinUntilUsed(game);
+  const int before = secondsLeft(game.Wait(7).TextOf("wheel.timer"));
+  // Each return ticks once at once, and the way back to the wheel takes three seconds.
+  EXPECT_NEAR(secondsLeft(game.Background(60).TextOf("wheel.timer")), before - 61, 1);
+  game.Relaunch(60);
+  EXPECT_NEAR(secondsLeft(Enter(game).TextOf("wheel.timer")), before - 125, 1);
+  EXPECT_TRUE(game.Background(9 * hour).Wait(1).CanReach("wheel.spin"));
+}
+
 TEST(Wheel, AVideosSpinLeavesTheCountdownAlone) {
   Game game({{"WheelCount", 1}, {"Wheel_Timer", hour}});
   Enter(game).Tap("wheel.hub").Wait(spinTime);

@@ -41,7 +41,8 @@ void TravelManager::OnStart() {
 }
 
 void TravelManager::OnPause(bool paused) {
-  if (!paused && IsStarted()) OnStart();
+  if (!IsStarted()) return;
+  paused ? timer.Save() : OnStart();
 }
 
 void TravelManager::LikeAlgorythm() {

@@ -40,7 +40,8 @@ void ChallengeManager::OnStart() {
 }
 
 void ChallengeManager::OnPause(bool paused) {
-  if (!paused && IsStarted()) OnStart();
+  if (!IsStarted()) return;
+  paused ? timer.Save() : OnStart();
 }
 
 // The frame goes on saving scores during the rest, so only a target that still stands can be reached.

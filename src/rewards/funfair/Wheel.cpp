@@ -44,6 +44,12 @@ void Wheel::Init() {
   RunTimer();
 }
 
+// The countdown stands still in the background, so the time away is taken off on the way back.
+void Wheel::OnPause(bool paused) {
+  if (!IsStarted() || IsFree()) return;
+  paused ? timer.Save() : Init();
+}
+
 void Wheel::Spin() {
   if (!isSpin) Run(Turn());
 }

@@ -48,6 +48,7 @@ class Wheel : public Component {
 
  private:
   void OnStart() override { Init(); }
+  void OnPause(bool paused) override;
 
   void Init();
   Routine Turn();
