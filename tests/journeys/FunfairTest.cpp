@@ -1,6 +1,6 @@
-#include <glm/geometric.hpp>
 #include <set>
 
+#include "journeys/FunfairPlay.h"
 #include "minigames/GameList.h"
 #include "minigames/frame/LoaderGame.h"
 #include "rewards/funfair/ChallengeManager.h"
@@ -13,40 +13,15 @@ namespace {
 using State = ChallengeManager::State;
 using testing::Contains;
 
-constexpr double spinTime = 3.5;
-constexpr double videoTime = 6;
 constexpr int hour = 3600;
 
-Playtest& Enter(Game& game) { return game.Wait(1).Tap("room.city").Wait(1).Tap("city.casino").Wait(1); }
 Playtest& EnterChallenge(Game& game) {
-  if (Enter(game).CanReach("funfair.challenge")) game.Tap("funfair.challenge").Wait(1);
+  if (EnterFunfair(game).CanReach("funfair.challenge")) game.Tap("funfair.challenge").Wait(1);
   return game;
-}
-
-// The segment whose picture is nearest to the pointer on screen.
-std::string UnderThePointer(Game& game) {
-  const auto distance = [&game](const WheelSegment& segment) {
-    return glm::distance(game.Locate("wheel." + segment.name), game.Locate("wheel.pointer"));
-  };
-  return std::ranges::min(game.Find<Wheel>().Segments(), {}, distance).name;
-}
-
-std::string SpinByTouch(Game& game) {
-  game.CanReach("wheel.spin") ? game.Tap("wheel.spin") : game.Tap("wheel.video").Wait(videoTime);
-  game.Wait(spinTime);
-  return UnderThePointer(game);
 }
 
 void SpinUntilUsed(Game& game) {
   while (game.Int("WheelCount") == 0) SpinByTouch(game);
-}
-
-void ScoreAndComeHome(Game& game, int score) {
-  LoaderGame& frame = game.Wait(0.5).Find<LoaderGame>();
-  frame.Score(score);
-  frame.GameOver();
-  frame.Quit();
-  game.Wait(2);
 }
 
 TEST(Wheel, EveryStopPaysTheSegmentThatThePointerShows) {
@@ -60,7 +35,7 @@ TEST(Wheel, EveryStopPaysTheSegmentThatThePointerShows) {
                                           {"Replay", {}},
                                           {"Stop", {}}};
   Game game;
-  Enter(game);
+  EnterFunfair(game);
   const auto owned = [&game] {
     return Gains{game.Int("Diamonds"), game.Int("Coins"), game.Int("PotionEnergy"), game.Int("Stickers_Won")};
   };
@@ -82,7 +57,7 @@ TEST(Wheel, EveryStopPaysTheSegmentThatThePointerShows) {
 
 TEST(Wheel, ASpinTicksHoldsThePlayerAndEarnsItsPointsAndMissionOnTheWayOut) {
   Game game({{"wheelOfFortune", 4}});
-  const int points = Enter(game).Int("BarLevel");
+  const int points = EnterFunfair(game).Int("BarLevel");
   game.Tap("wheel.spin").Wait(1).Tap("wheel.hub");
   EXPECT_FALSE(game.CanReach("funfair.back") || game.CanReach("funfair.challenge"));
   game.Wait(2 * spinTime);
@@ -96,13 +71,13 @@ TEST(Wheel, ASpinTicksHoldsThePlayerAndEarnsItsPointsAndMissionOnTheWayOut) {
 
 TEST(Wheel, TheFreeSpinComesBackAfterNineHoursOfShortVisits) {
   Game game;
-  Enter(game);
+  EnterFunfair(game);
   SpinUntilUsed(game);
   EXPECT_EQ(game.TextOf("wheel.timer"), "08:59:59");
   game.Relaunch(4 * hour).Relaunch(4 * hour);
-  EXPECT_THAT(Enter(game).TextOf("wheel.timer"), testing::StartsWith("00:59:"));
+  EXPECT_THAT(EnterFunfair(game).TextOf("wheel.timer"), testing::StartsWith("00:59:"));
   game.Relaunch(hour - 15);
-  ASSERT_NE(Enter(game).CanReach("wheel.video"), game.CanReach("wheel.spin"));
+  ASSERT_NE(EnterFunfair(game).CanReach("wheel.video"), game.CanReach("wheel.spin"));
   EXPECT_TRUE(game.Wait(15).CanReach("wheel.spin"));
   EXPECT_FALSE(game.Shows("wheel.timer"));
 }
@@ -113,19 +88,19 @@ TEST(Wheel, ItsCountdownRunsInTheBackgroundToTheSecond) {
            std::stoi(text.substr(6, 2));
   };
   Game game;
-  Enter(game);
+  EnterFunfair(game);
   SpinUntilUsed(game);
   const int before = secondsLeft(game.Wait(7).TextOf("wheel.timer"));
   // Each return ticks once at once, and the way back to the wheel takes three seconds.
   EXPECT_NEAR(secondsLeft(game.Background(60).TextOf("wheel.timer")), before - 61, 1);
   game.Relaunch(60);
-  EXPECT_NEAR(secondsLeft(Enter(game).TextOf("wheel.timer")), before - 125, 1);
+  EXPECT_NEAR(secondsLeft(EnterFunfair(game).TextOf("wheel.timer")), before - 125, 1);
   EXPECT_TRUE(game.Background(9 * hour).Wait(1).CanReach("wheel.spin"));
 }
 
 TEST(Wheel, AVideosSpinLeavesTheCountdownAlone) {
   Game game({{"WheelCount", 1}, {"Wheel_Timer", hour}});
-  Enter(game).Tap("wheel.hub").Wait(spinTime);
+  EnterFunfair(game).Tap("wheel.hub").Wait(spinTime);
   EXPECT_EQ(game.Int("wheelOfFortune"), 0);
   SpinByTouch(game);
   EXPECT_EQ(game.Int("wheelOfFortune"), 1);
@@ -156,7 +131,7 @@ TEST(Challenge, IsPlayedWonPaidOnceAndFollowedByAnotherAfterARest) {
 
   game.Background(11 * hour).Wait(3);
   const int diamonds = game.Int("Diamonds"), points = game.Int("BarLevel");
-  EXPECT_TRUE(Enter(game).Shows("funfair.challenge.badge"));
+  EXPECT_TRUE(EnterFunfair(game).Shows("funfair.challenge.badge"));
   EXPECT_EQ(game.Tap("challenge.collect").Wait(1).TextOf("challengeWon.reward"), "+2");
   game.Tap("challengeWon.ok").Wait(1).Tap("funfair.back");
   EXPECT_EQ(game.Int("BarLevel"), points + 20);

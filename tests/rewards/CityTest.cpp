@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/Engine.h"
 #include "rewards/city/CityManager.h"
 #include "support/Game.h"
@@ -15,11 +17,19 @@ Playtest& OpenCity(Game& game) { return game.Wait(2).Tap("room.city").Wait(1); }
 TEST(City, EveryScreenGoesBackToItWithoutTheRoomsReaction) {
   Game game;
   OpenCity(game);
-  for (const std::string building : {"dressing", "makeUp", "market", "missions", "travel"}) {
-    game.Tap("city." + building).Wait(1);
+  for (const auto& [building, page] : {std::pair{"dressing", "dressing"},
+                                       {"makeUp", "makeUp"},
+                                       {"market", "market"},
+                                       {"missions", "missions"},
+                                       {"travel", "travel"},
+                                       {"casino", "funfair"},
+                                       {"album", "album"}}) {
+    game.Tap(fmt::format("city.{}", building)).Wait(1);
     EXPECT_FALSE(game.Shows("city")) << building;
+    EXPECT_TRUE(game.Shows(page)) << building;
     game.Events("sound");
-    game.Tap(building + ".back").Wait(1);
+    game.Tap(fmt::format("{}.back", page)).Wait(1);
+    EXPECT_TRUE(game.CanReach("city.back")) << building;
     EXPECT_THAT(game.Events("sound"), Not(Contains(HasSubstr("Voice/room")))) << building;
   }
   game.Tap("city.back")
