@@ -15,11 +15,17 @@ class Pointer : public Component {
   // The eye goes to what has just changed first, and then to the pointer.
   static constexpr float delay = 0.35f;
 
+  // The target, or the button that it marks a spot on.
+  const Button* TargetButton() const {
+    if (const Button* button = target->Get<Button>()) return button;
+    return target->Parent() ? target->Parent()->Get<Button>() : nullptr;
+  }
+
   // A button under a panel is seen, but cannot be pressed.
   bool IsTargetOffered() const {
     if (!target || !target->IsActiveInHierarchy()) return false;
-    const Button* button = target->Get<Button>();
-    return !button || Touch::Pick(GetScene().Root(), target->WorldPosition()) == button;
+    const Button* button = TargetButton();
+    return !button || Touch::Pick(GetScene().Root(), button->GetObject().WorldPosition()) == button;
   }
 
   void OnDisable() override {

@@ -189,6 +189,17 @@ TEST(Tutorial, ALevelEarnedOnTheWayWaitsUntilThePlayerIsBackFromTheGift) {
   EXPECT_TRUE(game.CanReach("bonus.ok"));
 }
 
+TEST(Tutorial, ThePointerAtTheCollarGivesWayToAPanelAndComesBack) {
+  Game game(atTheIntro);
+  Play(game);
+  game.Tap(game.Locate("present.hand")).Wait(1);
+  EXPECT_TRUE(game.Shows(pointer));
+  EXPECT_FALSE(game.Tap("top.coinPacks").Wait(1).Shows(pointer));
+  game.Tap("coins.close").Wait(1);
+  TapThere(game);
+  EXPECT_NE(game.Int("Character_Custom_CollarsInit"), 0);
+}
+
 TEST(Tutorial, AStepThatIsDoneWronglyIsPointedOutAgain) {
   Game game(atTheIntro);
   const auto pointsAt = [&game](std::string_view control) {
