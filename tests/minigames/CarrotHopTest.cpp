@@ -107,8 +107,10 @@ TEST(CarrotHop, AContinuePutsThePetPastTheGapWithoutAPoint) {
 
 TEST(CarrotHop, CoinsAndClocksAreTakenOnLanding) {
   Game game;
-  const LoaderGame& frame = game.Load("Game_CarrotHop").Wait(14).Find<LoaderGame>();
+  const LoaderGame& frame = game.Load("Game_CarrotHop").Find<LoaderGame>();
   const TimeBar& bar = game.Find<TimeBar>();
+  // So that a clock's half of the bar fits.
+  ASSERT_TRUE(WaitUntil(game, [&] { return bar.Value() < 0.45f; }));
   float before = bar.Value();
   const auto hop = [&](Game&) {
     before = bar.Value();
