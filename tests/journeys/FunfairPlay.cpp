@@ -26,7 +26,7 @@ std::string SpinByTouch(Game& game) {
 
 void ScoreAndComeHome(Game& game, int score) {
   LoaderGame& frame = game.Wait(0.5).Find<LoaderGame>();
-  frame.Score(score);
+  frame.Score(score - frame.CurrentScore());
   frame.GameOver();
   frame.Quit();
   game.Wait(2);

@@ -14,7 +14,7 @@ Playtest& EnterFunfair(Game& game);
 std::string UnderThePointer(Game& game);
 // The free spin if there is one, or else one by video; answers where the wheel stopped.
 std::string SpinByTouch(Game& game);
-// Ends the running game with that score, and comes home from its last panel.
+// Ends the running game with that score, whatever it had scored by itself, and comes home.
 void ScoreAndComeHome(Game& game, int score);
 
 }  // namespace zib
