@@ -42,7 +42,10 @@ class PictureBaking : public testing::Test {
   void Write(const std::string& file, std::string_view text) { WriteFile(art / file, text); }
 
   std::vector<std::string> Bake() {
-    return BakePictures(art, ZIB_SOURCE_DIR "/node_modules/@iconify-json/fluent-emoji", output);
+    return BakePictures(art,
+                        {{.folder = ZIB_SOURCE_DIR "/node_modules/@iconify-json/fluent-emoji"},
+                         {.folder = ZIB_SOURCE_DIR "/node_modules/@iconify-json/circle-flags", .prefix = "flag-"}},
+                        output);
   }
 
   std::vector<float> Field(const std::string& texture, const char* picture, const char* field) const {
@@ -126,6 +129,16 @@ TEST_F(PictureBaking, AnIconThatIsAnAliasMirrorsItsParent) {
   EXPECT_EQ(Pixel("left", "left", fingerX, belowFinger), clear);
   EXPECT_EQ(Pixel("right", "right", last - fingerX, fingerY)[3], 255);
   EXPECT_EQ(Pixel("right", "right", last - fingerX, belowFinger), clear);
+}
+
+TEST_F(PictureBaking, APrefixNamesTheIconsOfItsOwnPackageOnly) {
+  Write("pictures.json", R"({"pictures": {"japan": {"icon": "flag-jp", "size": 64},
+                                          "golf": {"icon": "flag-in-hole", "size": 64}}})");
+  EXPECT_THAT(Bake(), ElementsAre("golf", "japan"));
+  // 96 pixels across: a white disc around a red one.
+  EXPECT_EQ(Pixel("japan", "japan", 12, 48), (Rgba{238, 238, 238, 255}));
+  EXPECT_EQ(Pixel("japan", "japan", 48, 48), (Rgba{216, 0, 39, 255}));
+  EXPECT_GT(Field("golf", "golf", "pixels")[2], 0);
 }
 
 TEST_F(PictureBaking, OnlyWhatChangedIsBakedAgainAndWhatIsGoneIsRemoved) {

@@ -18,17 +18,19 @@ constexpr int formatVersion = 2;
 // The UI's 720 units on a screen 1080 wide.
 constexpr double pixelsPerUnit = 1.5;
 
-void AddTo(Fingerprint& fingerprint, const Drawing& drawing) {
+void AddTo(Fingerprint& fingerprint, const Drawing& drawing, const IconPackage& icons) {
   fingerprint.Add(drawing.name, drawing.svg, drawing.sharedDefs);
+  if (const std::string edition = icons.EditionFor(drawing.svg + drawing.sharedDefs); !edition.empty())
+    fingerprint.Add(edition);
   for (const auto& [from, to] : drawing.palette) fingerprint.Add(from, to);
   if (drawing.slice) std::apply([&](auto... sides) { fingerprint.Add(sides...); }, *drawing.slice);
 }
 
 class PictureBaker {
  public:
-  PictureBaker(const fs::path& art, const fs::path& iconPackage, const fs::path& output,
+  PictureBaker(const fs::path& art, const std::vector<IconSource>& iconPackages, const fs::path& output,
                const fs::path& pantry)
-      : root(fs::absolute(art).lexically_normal()), icons(iconPackage), oven(output, pantry) {
+      : root(fs::absolute(art).lexically_normal()), icons(iconPackages), oven(output, pantry) {
     common.Add(formatVersion, icons.Edition());
   }
 
@@ -55,7 +57,7 @@ class PictureBaker {
   void AddTexture(const fs::path& path, std::vector<Drawing> drawings, const PixelGrid& grid) {
     Fingerprint fingerprint = common;
     fingerprint.Add(grid.pixelsPerUnit, grid.levels);
-    for (const Drawing& drawing : drawings) AddTo(fingerprint, drawing);
+    for (const Drawing& drawing : drawings) AddTo(fingerprint, drawing, icons);
 
     const std::size_t count = drawings.size();
     const auto sheet = std::make_shared<TextureSheet>(path, std::move(drawings), grid);
@@ -77,9 +79,9 @@ class PictureBaker {
 
 }  // namespace
 
-std::vector<std::string> BakePictures(const fs::path& art, const fs::path& iconPackage,
+std::vector<std::string> BakePictures(const fs::path& art, const std::vector<IconSource>& iconPackages,
                                       const fs::path& output, const fs::path& pantry) {
-  return PictureBaker(art, iconPackage, output, pantry).Bake();
+  return PictureBaker(art, iconPackages, output, pantry).Bake();
 }
 
 }  // namespace zib::bake

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "bake/pictures/IconPackage.h"
+
 namespace zib::bake {
 
 // Returns the names of the textures that had to be baked; throws FatalError for a bad source.
 std::vector<std::string> BakePictures(const std::filesystem::path& art,
-                                      const std::filesystem::path& iconPackage,
+                                      const std::vector<IconSource>& iconPackages,
                                       const std::filesystem::path& output,
                                       const std::filesystem::path& pantry = {});
 
