@@ -4,8 +4,10 @@
 #include "minigames/GameList.h"
 #include "minigames/frame/screens/GameScene.h"
 #include "platform/LocalStoreReview.h"
+#include "rewards/city/TravelManager.h"
 #include "shell/Controller.h"
 #include "shell/LoadAsync.h"
+#include "visit/screens/VisitScreen.h"
 
 namespace zib {
 namespace {
@@ -39,6 +41,8 @@ App::App(const EngineDef& def, const Platform& platform)
   for (const GameDef& game : GameList())
     engine.AddScene(game.Scene(),
                     [this, &game](Scene& scene) { BuildGameScene(scene, shell, gamesState, game); });
+  engine.AddScene(std::string(visitScene),
+                  [this](Scene& scene) { BuildVisitScene(scene, shell, visitState); });
   engine.LoadScene(bootScene);
   try {
     engine.EndFrame();

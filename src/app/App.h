@@ -6,6 +6,7 @@
 #include "minigames/frame/GameDef.h"
 #include "platform/InterludeVideos.h"
 #include "shell/Shell.h"
+#include "visit/VisitState.h"
 
 namespace zib {
 
@@ -31,6 +32,7 @@ class App {
   Engine& GetEngine() { return engine; }
   Shell& GetShell() { return shell; }
   PetState& GetPetState() { return home.pet; }
+  VisitState& GetVisitState() { return visitState; }
   InterludeVideos& GetVideos() { return videos; }
 
  private:
@@ -55,6 +57,7 @@ class App {
   Shell shell;
   HomeState home;
   GamesState gamesState;
+  VisitState visitState;
   bool isPaused = false;
   bool hasComeUp = false;
 };

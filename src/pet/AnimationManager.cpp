@@ -9,8 +9,6 @@
 namespace zib {
 namespace {
 
-enum class Mood { Happy = 1, Bored = 2, Sad = 3, Tired = 5 };
-
 constexpr float moodPeriod = 5;
 constexpr float exhaustedBelow = 0.35f;
 constexpr float sadBelow = 0.35f;
@@ -29,13 +27,16 @@ constexpr float excitementLingers = 1;
 constexpr int bellyShape = 0;
 constexpr float bellyOffset = 60;
 
+}  // namespace
+
 Mood MoodOf(const Needs& needs) {
   if (needs.energyNow < exhaustedBelow) return Mood::Tired;
   if (needs.joyNow < sadBelow) return Mood::Sad;
   return needs.joyNow < boredBelow ? Mood::Bored : Mood::Happy;
 }
 
-}  // namespace
+bool IsTired(const Needs& needs) { return needs.energyNow < tiredBelow; }
+bool IsHungry(const Needs& needs) { return needs.foodNow < hungryBelow; }
 
 AnimationManager::AnimationManager(Pet& pet, Placements placements, TouchZones zones)
     : pet(pet),
@@ -94,8 +95,8 @@ void AnimationManager::RandomAnimation() {
     return;
   }
   Random& random = GetEngine().random;
-  const bool isTired = needs.energyNow < tiredBelow;
-  const bool isHungry = needs.foodNow < hungryBelow;
+  const bool isTired = IsTired(needs);
+  const bool isHungry = IsHungry(needs);
   if (teeth.IsAnyDirt() && random.Int(0, oneNagIn) == naggingDraw) {
     clip.SetTrigger("TEETH");
     voice.Teeth();
@@ -312,11 +313,9 @@ void AnimationManager::Place(Spot spot) {
   if (spot == Spot::Dressing) DisableAnimationCollider();
   // Where things are tried on it dozes on its feet, since its blanket would cover them.
   clip.SetFloat("BED", spot == Spot::Dressing || spot == Spot::MakeUp ? 2 : 1);
-  const Placements::Placement& target = placements.Of(spot, growth::Stored(pet.shell.prefs));
   // The scene opens with the pet in its place.
-  const TweenDef move{.duration = GetScene().Now() > 0 ? moveTime : 0, .ease = Ease::OutCubic};
-  MoveTo(*pet.rig.character, target.at, move);
-  ScaleTo(*pet.rig.character, Vec2{target.scale}, move);
+  placements.Put(*pet.rig.character, spot, growth::Stored(pet.shell.prefs),
+                 GetScene().Now() > 0 ? moveTime : 0);
 }
 
 void AnimationManager::CheckRoom() {

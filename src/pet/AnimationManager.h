@@ -7,6 +7,12 @@
 namespace zib {
 
 enum class Side { Left, Right };
+enum class Mood { Happy = 1, Bored = 2, Sad = 3, Tired = 5 };
+
+// The idle that the needs call for, and what the pet shows of them now and then.
+Mood MoodOf(const Needs& needs);
+bool IsTired(const Needs& needs);
+bool IsHungry(const Needs& needs);
 enum class TeethZone { LeftUp, RightUp, LeftDown, RightDown, Center };
 
 struct TouchZones {

@@ -1,5 +1,7 @@
 #include "pet/Placements.h"
 
+#include "engine/animation/Tween.h"
+
 namespace zib {
 
 Placements::Placements(const Data& data) {
@@ -17,6 +19,13 @@ Placements::Placements(const Data& data) {
       stages[stage] = {{read("x", stage).Float(), read("y", stage).Float()}, read("scale", stage).Positive()};
     }
   }
+}
+
+void Placements::Put(Object& pet, Spot spot, int stage, float seconds) const {
+  const Placement& target = Of(spot, stage);
+  const TweenDef move{.duration = seconds, .ease = Ease::OutCubic};
+  MoveTo(pet, target.at, move);
+  ScaleTo(pet, Vec2{target.scale}, move);
 }
 
 }  // namespace zib

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/resources/Data.h"
+#include "engine/scene/Object.h"
 #include "shell/Growth.h"
 
 namespace zib {
@@ -23,6 +24,8 @@ class Placements {
   const Placement& Of(Spot spot, int stage) const {
     return spots.at(static_cast<std::size_t>(spot)).at(stage);
   }
+  // Takes the pet there in that time.
+  void Put(Object& pet, Spot spot, int stage, float seconds) const;
 
  private:
   std::vector<std::array<Placement, growth::adultForm + 1>> spots;

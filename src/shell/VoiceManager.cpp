@@ -22,8 +22,9 @@ void VoiceManager::Say(std::string_view clip) {
   character->Play();
 }
 
-void VoiceManager::Pitch() {
-  int stage = prefs.Int("Character_Grow");
+void VoiceManager::Pitch() { Pitch(prefs.Int("Character_Grow")); }
+
+void VoiceManager::Pitch(int stage) {
   if (stage == growth::babyForm) stage = growth::firstStage;
   if (stage == growth::adultForm) stage = growth::lastStage;
   if (stage < growth::firstStage || stage > growth::lastStage) return;

@@ -29,8 +29,9 @@ class VoiceManager : public Component {
   void Ear() { Say("ear"); }
   void BabyOrGrow() { Say("babyOrGrow"); }
 
-  // The voice deepens with every growth stage.
+  // The voice deepens with every growth stage: the pet's own, or another pet's.
   void Pitch();
+  void Pitch(int stage);
 
  private:
   void OnStart() override { Pitch(); }

@@ -42,10 +42,11 @@ class PictureBaking : public testing::Test {
   void Write(const std::string& file, std::string_view text) { WriteFile(art / file, text); }
 
   std::vector<std::string> Bake() {
-    return BakePictures(art,
-                        {{.folder = ZIB_SOURCE_DIR "/node_modules/@iconify-json/fluent-emoji"},
-                         {.folder = ZIB_SOURCE_DIR "/node_modules/@iconify-json/circle-flags", .prefix = "flag-"}},
-                        output);
+    return BakePictures(
+        art,
+        {{.folder = ZIB_SOURCE_DIR "/node_modules/@iconify-json/fluent-emoji"},
+         {.folder = ZIB_SOURCE_DIR "/node_modules/@iconify-json/circle-flags", .prefix = "flag-"}},
+        output);
   }
 
   std::vector<float> Field(const std::string& texture, const char* picture, const char* field) const {

@@ -46,11 +46,13 @@ TouchZones BuildTouchZones(Pet& pet) {
 }
 
 Object& BuildSleepMarker(Pet& pet) {
-  Button& marker =
-      AddButton(*pet.hub.screen.stage,
-                {.name = "pet.asleep", .at = {0, -40}, .size = {340, 280}, .tone = {}, .onClick = [&pet] {
-                   pet.rooms->Open(Room::Bedroom);
-                 }});
+  return AddSleepMarker(*pet.hub.screen.stage, [&pet] { pet.rooms->Open(Room::Bedroom); });
+}
+
+Object& AddSleepMarker(Object& stage, std::function<void()> onClick) {
+  Button& marker = AddButton(
+      stage,
+      {.name = "pet.asleep", .at = {0, -40}, .size = {340, 280}, .tone = {}, .onClick = std::move(onClick)});
   Object& dream = AddImage(marker.Face(), {.picture = "Background/Dream"}).GetObject();
   AddImage(dream, {.name = "zzz", .picture = "Atlas/Home/zzz", .at = {112, 96}});
   dream.Add<ClipPlayer>("Home", "Dream").playsWhenShown = true;

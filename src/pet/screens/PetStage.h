@@ -7,5 +7,7 @@ namespace zib {
 
 TouchZones BuildTouchZones(Pet& pet);
 Object& BuildSleepMarker(Pet& pet);
+// The dream that a sleeping pet is seen as, outside the bedroom. Starts hidden.
+Object& AddSleepMarker(Object& stage, std::function<void()> onClick);
 
 }  // namespace zib

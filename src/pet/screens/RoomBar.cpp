@@ -16,19 +16,25 @@ void ShowSelected(Object& look, bool isSelected) {
   ScaleTo(look, Vec2{isSelected ? 1.12f : 1}, lift);
 }
 
-NeedGauge BuildColumn(Pet& pet, Room room, const std::string& name, const std::string& need) {
-  RoomNavigator& rooms = *pet.rooms;
-  Object& column =
-      pet.hub.screen.roomBar->AddChild({.at = {(static_cast<float>(room) - 1.5f) * columnWidth, -530}});
-  Button& button =
-      AddButton(column, {.name = "room." + name, .size = buttonSize, .tone = {}, .onClick = [&rooms, room] {
-                           rooms.Open(room);
-                         }});
+struct Column {
+  Room room;
+  std::string name;
+  std::string need;
+};
+
+NeedGauge BuildColumn(Object& parent, const Column& def, const std::function<void(Room)>& open,
+                      bool isSelected, Signal<Room>& entered) {
+  const auto& [room, name, need] = def;
+  Object& column = parent.AddChild({.at = {(static_cast<float>(room) - 1.5f) * columnWidth, -530}});
+  Button& button = AddButton(
+      column, {.name = "room." + name, .size = buttonSize, .tone = {}, .onClick = [open, room = room] {
+                 open(room);
+               }});
   button.sound = "Ui/swish";
   Object& look = AddButtonPlate(button.Face(), buttonSize, Tone::Plain).GetObject();
   AddImage(look, {.picture = "Atlas/Home/" + name, .at = {0, 4}});
-  ShowSelected(look, room == rooms.Current());
-  rooms.roomEntered.Connect([&look, room](Room entered) { ShowSelected(look, entered == room); });
+  ShowSelected(look, isSelected);
+  entered.Connect([&look, room = room](Room shown) { ShowSelected(look, shown == room); });
 
   constexpr Vec2 gaugeSize{buttonSize.x, 32};
   ProgressBar& bar = AddProgressBar(column, {.at = {0, -82}, .size = gaugeSize});
@@ -45,12 +51,18 @@ NeedGauge BuildColumn(Pet& pet, Room room, const std::string& name, const std::s
 
 NeedGauges BuildRoomBar(Pet& pet) {
   Object& bar = *pet.hub.screen.roomBar;
-  pet.rooms = bar.Add<RoomNavigator>(pet);
+  RoomNavigator& rooms = *(pet.rooms = bar.Add<RoomNavigator>(pet));
+  return AddRoomBar(
+      bar, rooms.Current(), [&rooms](Room room) { rooms.Open(room); }, rooms.roomEntered);
+}
+
+NeedGauges AddRoomBar(Object& bar, Room current, std::function<void(Room)> open, Signal<Room>& entered) {
   AddPanel(bar, {0, -592}, {Display::width + 16, 272});
-  return {.food = BuildColumn(pet, Room::Kitchen, "kitchen", "food"),
-          .joy = BuildColumn(pet, Room::Living, "living", "joy"),
-          .energy = BuildColumn(pet, Room::Bedroom, "bedroom", "energy"),
-          .life = BuildColumn(pet, Room::Bathroom, "bathroom", "life")};
+  const auto column = [&](Column def) { return BuildColumn(bar, def, open, def.room == current, entered); };
+  return {.food = column({Room::Kitchen, "kitchen", "food"}),
+          .joy = column({Room::Living, "living", "joy"}),
+          .energy = column({Room::Bedroom, "bedroom", "energy"}),
+          .life = column({Room::Bathroom, "bathroom", "life"})};
 }
 
 }  // namespace zib

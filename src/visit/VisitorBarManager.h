@@ -1,0 +1,23 @@
+// The visitor's needs: drawn once, shown on the gauges, and seen in its dirt and its sleep.
+#pragma once
+
+#include "pet/BarManager.h"
+#include "visit/Visitor.h"
+
+namespace zib {
+
+class VisitorBarManager : public Component {
+ public:
+  VisitorBarManager(Visitor& visitor, const NeedGauges& gauges) : visitor(visitor), gauges(gauges) {}
+
+  void Init();
+
+ private:
+  void InitCharacter();
+  void InitDirt();
+
+  Visitor& visitor;
+  NeedGauges gauges;
+};
+
+}  // namespace zib

@@ -1,0 +1,29 @@
+// Brings the visitor up at the start of the visit, and hides it behind its dream while it sleeps.
+#pragma once
+
+#include "visit/Visitor.h"
+
+namespace zib {
+
+class VisitorCharacterManager : public Component {
+ public:
+  VisitorCharacterManager(Visitor& visitor, Object& sleepMarker)
+      : visitor(visitor), character(visitor.rig.character), onomatopee(sleepMarker) {}
+
+  // Outside the bedroom a sleeping visitor is seen as its dream, and in it, asleep in its bed.
+  void PetSleepHide();
+  void PetSleepShow();
+  void AwakeIfSleep();
+
+ private:
+  void OnStart() override { Init(); }
+
+  void Init();
+  bool IsAsleep() const { return visitor.needs.isSleeping; }
+
+  Visitor& visitor;
+  Handle<Object> character;
+  Handle<Object> onomatopee;
+};
+
+}  // namespace zib

@@ -1,0 +1,125 @@
+#include <fmt/core.h>
+
+#include "rewards/city/TravelManager.h"
+#include "shell/LoadAsync.h"
+#include "support/Game.h"
+#include "visit/VisitorAnimationManager.h"
+
+namespace zib {
+namespace {
+
+constexpr std::array rooms{std::pair{"room.living", "Living"}, std::pair{"room.kitchen", "Kitchen"},
+                           std::pair{"room.bathroom", "Bathroom"}, std::pair{"room.bedroom", "Room"}};
+
+Playtest& Travel(Game& game) {
+  return game.Wait(2).Tap("room.city").Wait(1).Tap("city.travel").Wait(1).Tap("travel.go").Wait(1);
+}
+
+// The next visitor, without going home in between.
+Playtest& Revisit(Game& game) {
+  game.GetEngine().LoadScene(visitScene);
+  return game.Wait(0.1);
+}
+
+int Number(Game& game, std::string_view label) { return std::stoi(game.TextOf(label)); }
+
+// Every piece of the room that is on screen stands in it, as it was drawn.
+void ExpectFurnished(Game& game, std::string_view room) {
+  const Data defs = game.GetEngine().resources.Read("data/rooms");
+  for (const Data& def : defs.Items()) {
+    if (def["name"].String() != room) continue;
+    for (const char* layer : {"behindPet", "beforePet"}) {
+      for (const Data& element : def.Items(layer)) {
+        const std::string name = fmt::format("{}{}", room, element.String());
+        const auto& decor = game.GetApp().GetVisitState().decor;
+        const int item = decor.contains(name) ? decor.at(name) : 1;
+        EXPECT_TRUE(game.Shows(fmt::format("{}_{}", element.String(), item))) << name << " " << item;
+      }
+    }
+  }
+}
+
+TEST(Visit, ATripByTouchLikesOpensTheChestWalksTheRoomsAndComesHomeWithThePrize) {
+  Game game({{"Diamonds", 3}, {"Stickers_Won", 2}});
+  ASSERT_EQ(Travel(game).GetEngine().CurrentScene().Name(), visitScene);
+  EXPECT_TRUE(game.Shows("visit.flag"));
+  const int likes = Number(game, "visit.likes");
+  game.Tap("visit.like").Tap("visit.like").Tap("visit.like");
+  EXPECT_EQ(Number(game, "visit.likes"), likes + 3);
+  EXPECT_EQ(game.Int("Travel_Like_Give"), 3);
+
+  game.Tap("visit.chest").Wait(1);
+  EXPECT_FALSE(game.CanReach("visit.chest"));
+  const int diamonds = game.Int("Diamonds") - 3, stickers = game.Int("Stickers_Won") - 2;
+  EXPECT_TRUE((diamonds == 0 && stickers == 5) || (diamonds >= 1 && diamonds <= 4 && stickers == 0));
+  EXPECT_EQ(game.TextOf("visit.rewardAmount"), fmt::format("+{}", diamonds + stickers));
+  EXPECT_EQ(game.Shows("visit.sticker"), stickers != 0);
+
+  for (const auto& [button, room] : rooms) {
+    game.Tap(button).Wait(1);
+    ExpectFurnished(game, room);
+  }
+  EXPECT_FALSE(game.Shows("Fridge_1") || game.Shows("Sink_1"));
+
+  game.Tap("visit.home").Wait(2);
+  EXPECT_EQ(game.GetEngine().CurrentScene().Name(), homeScene);
+  EXPECT_EQ(game.Int("Character_IsPlaying"), 0);
+  EXPECT_EQ(Number(game, "top.diamonds"), 3 + diamonds);
+}
+
+TEST(Visit, TheChestOpensOnceWithEitherPrizeAndEveryLikeCounts) {
+  Game game;
+  game.Load(visitScene).Wait(1);
+  bool sawStickers = false, sawDiamonds = false;
+  for (int visit = 0; visit < 20 && !(sawStickers && sawDiamonds); ++visit) {
+    const int diamonds = game.Int("Diamonds"), stickers = game.Int("Stickers_Won");
+    game.Tap("visit.chest").Wait(0.5);
+    game.Tap(game.Locate("visit.reward")).Wait(0.5);
+    (game.Int("Stickers_Won") > stickers ? sawStickers : sawDiamonds) = true;
+    EXPECT_EQ(game.Int("Stickers_Won") - stickers + game.Int("Diamonds") - diamonds,
+              Number(game, "visit.rewardAmount"));
+    Revisit(game);
+  }
+  EXPECT_TRUE(sawStickers && sawDiamonds);
+  for (int like = 1; like <= 12; ++like) game.Tap("visit.like");
+  EXPECT_EQ(game.Int("Travel_Like_Give"), 12);
+}
+
+TEST(Visit, ASleepingVisitorDreamsOutsideTheBedroomAndTheNextOneFallsAsleepToo) {
+  Game game;
+  game.Load(visitScene).Wait(1);
+  int sleepers = 0;
+  for (int visit = 0; sleepers < 2 && visit < 200; ++visit) {
+    if (!game.Shows("pet.asleep")) {
+      EXPECT_FALSE(game.Find<VisitorAnimationManager>().IsAsleep());
+      Revisit(game);
+      continue;
+    }
+    ++sleepers;
+    EXPECT_TRUE(game.Find<VisitorAnimationManager>().IsAsleep()) << "sleeper " << sleepers;
+    EXPECT_FALSE(game.Shows("pet"));
+    game.Tap("pet.asleep").Wait(1);
+    EXPECT_TRUE(game.Shows("pet") && game.Shows("visit.night"));
+    EXPECT_TRUE(game.Find<VisitorAnimationManager>().IsAsleep());
+    game.Tap("room.kitchen").Wait(1);
+    EXPECT_TRUE(game.Shows("pet.asleep") && !game.Shows("visit.night"));
+    game.Tap("visit.home").Wait(2).Load(visitScene).Wait(1);
+  }
+  EXPECT_EQ(sleepers, 2);
+}
+
+TEST(Visit, TwoHundredVisitorsAndTheirHomesLoadWholeAndLetGoOfTheirRooms) {
+  Game game;
+  game.Load(visitScene).Wait(0.1);
+  for (int visit = 0; visit < 200; ++visit) {
+    for (const auto& [button, room] : rooms) {
+      game.Tap(button).Wait(0.05);
+      ExpectFurnished(game, room);
+    }
+    ASSERT_THAT(game.GetEngine().resources.Missing(), testing::IsEmpty()) << "visit " << visit;
+    Revisit(game);
+  }
+}
+
+}  // namespace
+}  // namespace zib
