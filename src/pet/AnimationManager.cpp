@@ -9,13 +9,10 @@
 namespace zib {
 namespace {
 
-constexpr float moodPeriod = 5;
 constexpr float exhaustedBelow = 0.35f;
 constexpr float sadBelow = 0.35f;
 constexpr float boredBelow = 0.5f;
 
-constexpr float firstNeedShown = 3;
-constexpr float needShownEvery = 10;
 constexpr float tiredBelow = 0.5f;
 constexpr float hungryBelow = 0.7f;
 constexpr int oneNagIn = 10;

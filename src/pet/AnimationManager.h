@@ -26,6 +26,10 @@ class AnimationManager : public Component {
   static constexpr float ceremonyTime = 8;
   // From one spot to the next.
   static constexpr float moveTime = 0.3f;
+  // How often the idle follows the mood, and a need shows.
+  static constexpr float moodPeriod = 5;
+  static constexpr float firstNeedShown = 3;
+  static constexpr float needShownEvery = 10;
 
   AnimationManager(Pet& pet, Placements placements, TouchZones zones);
 

@@ -9,9 +9,6 @@
 namespace zib {
 namespace {
 
-constexpr float moodPeriod = 5;
-constexpr float firstNeedShown = 3;
-constexpr float needShownEvery = 10;
 // The bed, rather than the wardrobe's blanket.
 constexpr float inBed = 1;
 
@@ -22,8 +19,9 @@ void VisitorAnimationManager::OnCreate() {
   visitor.stage = visitor::StageOf(visitor.level);
   clip.SetFloat("GROW", static_cast<float>(visitor.stage));
   clip.SetFloat("BED", inBed);
-  Every("InitIdleAll", 0, moodPeriod, [this] { InitIdleAll(); });
-  Every("RandomAnimation", firstNeedShown, needShownEvery, [this] { RandomAnimation(); });
+  Every("InitIdleAll", 0, AnimationManager::moodPeriod, [this] { InitIdleAll(); });
+  Every("RandomAnimation", AnimationManager::firstNeedShown, AnimationManager::needShownEvery,
+        [this] { RandomAnimation(); });
 }
 
 void VisitorAnimationManager::Place(Spot spot) {
