@@ -221,6 +221,24 @@ TEST_F(CandyJar, AClockThatIsClearedJustAfterZeroReturnsToPlay) {
   EXPECT_EQ(Frame().CurrentScore(), 8);
 }
 
+TEST_F(CandyJar, NeitherTheHintNorTheShakingGoOnUnderAPanel) {
+  const auto seenWithin = [&](double seconds, std::string_view sight) {
+    for (double waited = 0; waited < seconds; waited += 0.1) {
+      if (game.Wait(0.1).Shows(sight)) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(seenWithin(3, "candy.hint"));
+  ASSERT_TRUE(WaitUntil(game, [&] { return game.CanReach("continue.video"); }));
+  EXPECT_FALSE(seenWithin(2, "candy.hint"));
+
+  for (int kind = 0; const Handle<Node>& node : Jar().Candies()) node->typeIndex = kind++;
+  game.Events("sound");
+  EXPECT_TRUE(seenWithin(6, "over"));
+  EXPECT_THAT(game.Events("sound"), testing::Not(testing::Contains("Connect/bomb")));
+  EXPECT_FALSE(game.Shows("candy.hint"));
+}
+
 TEST_F(CandyJar, AJarWithoutAChainIsShakenAndLosesNoCandy) {
   for (int kind = 0; const Handle<Node>& node : Jar().Candies()) node->typeIndex = kind++;
   const Vec2 before = PlaceOf(Jar().Candies().front());

@@ -35,7 +35,7 @@ void CandyCoach::OnStart() {
 Routine CandyCoach::Demonstrate(float delay) {
   co_await Seconds{delay};
   for (;;) {
-    const Nodes chain = board.Linked().empty() ? FindChain() : Nodes{};
+    const Nodes chain = IsWatched() ? FindChain() : Nodes{};
     if (!chain.empty()) co_await Draw(chain);
     HideHint();
     co_await Seconds{0.2f};
@@ -48,7 +48,7 @@ Routine CandyCoach::Draw(Nodes chain) {
   co_await Seconds{landingTime};
   const float linkTime = drawingTime / static_cast<float>(chain.size() - 1);
   for (auto next = chain.begin() + 1; next != chain.end(); ++next) {
-    if (!board.Linked().empty()) co_return;
+    if (!IsWatched()) co_return;
     ghost.Show({chain.begin(), next});
     MoveTo(hand, (*next)->GetObject().position, {.duration = linkTime, .ease = Ease::InOutSine});
     co_await Seconds{linkTime};
@@ -63,6 +63,7 @@ void CandyCoach::HideHint() {
 }
 
 void CandyCoach::CheckStuck() {
+  if (!frame.IsPlaying()) return;
   stuckFor = FindChain().empty() ? stuckFor + checkPeriod : 0;
   if (stuckFor < tuning.stuckTime) return;
   stuckFor = 0;

@@ -147,13 +147,14 @@ void BuildCandyJar(MiniGame& game) {
   for (const float x : {-155.f, -130.f, -70.f, 0.f, 90.f})
     widgets.nodeDropPoints.push_back(cloudAt + Vec2{x, -10});
   TouchArea& area = AddPlayArea(game);
-  Object& hand = AddGestureHint(world, {.gesture = Gesture::Hold, .hidden = true}).GetObject();
+  Object& hand =
+      AddGestureHint(world, {.name = "candy.hint", .gesture = Gesture::Hold, .hidden = true}).GetObject();
   widgets.timeOut = AddTimeOutNotice(game);
   // Clear of the pet, and of the jar where the clock rings.
   widgets.timeOut->position = {cloudAt.x - 20, rimHeight + 130};
 
   Board& board = candies.Add<Board>(game, tuning, AddCandyTemplates(game, tuning, bomb), std::move(widgets));
-  world.Add<CandyCoach>(tuning, board, bomb, hand, ghost);
+  world.Add<CandyCoach>(game.frame, tuning, board, bomb, hand, ghost);
   area.pressed.Connect([&board](bool isDown) { isDown ? board.Press() : board.Release(); });
   board.dropped.Connect([&cloud] { cloud.Play(); });
   ShowMoves(game, board, pet);
