@@ -14,6 +14,7 @@ constexpr float starStagger = 0.05f;
 struct StepDef {
   struct Choice {
     std::string name;
+    std::string icon;
     std::string text;
     Tone tone;
     RatingAction action;
@@ -33,6 +34,7 @@ Object& AddStep(Object& panel, const StepDef& def, const std::function<void(Rati
                      .at = {0, y},
                      .size = {420, 92},
                      .tone = choice.tone,
+                     .icon = choice.icon,
                      .text = choice.text,
                      .onClick = [answer, action = choice.action] { answer(action); }});
     y -= 106;
@@ -69,11 +71,12 @@ Object& BuildRatingDialog(Object& parent, const RatingTexts& texts,
   dialog.closed.Connect([answer] { answer(Postpone); });
   Object& panel = dialog.Panel();
 
-  const StepDef::Choice postpone{"postpone", texts.postponeButton, Tone::Second, Postpone};
-  const StepDef::Choice refuse{"refuse", texts.refuseButton, Tone::Warning, Refuse};
-  const StepDef::Choice feedback{"feedback", texts.feedbackButton, Tone::Go, Feedback};
-  const StepDef::Choice rate{"rate", texts.rateButton, Tone::Go, Rate};
-  const StepDef::Choice cancel{"cancel", texts.cancelButton, Tone::Second, Postpone};
+  const auto icon = [](std::string_view name) { return fmt::format("Atlas/Rating/{}", name); };
+  const StepDef::Choice postpone{"postpone", icon("later"), texts.postponeButton, Tone::Second, Postpone};
+  const StepDef::Choice refuse{"refuse", KitPicture("close"), texts.refuseButton, Tone::Warning, Refuse};
+  const StepDef::Choice feedback{"feedback", icon("mail"), texts.feedbackButton, Tone::Go, Feedback};
+  const StepDef::Choice rate{"rate", icon("rate"), texts.rateButton, Tone::Go, Rate};
+  const StepDef::Choice cancel{"cancel", KitPicture("close"), texts.cancelButton, Tone::Second, Postpone};
   Object& asking = AddStep(panel, {"asking", texts.message, {postpone, refuse}}, answer);
   Object& low = AddStep(panel, {"sorry", texts.lowRatingMessage, {feedback, cancel}}, answer);
   Object& high = AddStep(panel, {"delighted", texts.highRatingMessage, {rate, cancel}}, answer);

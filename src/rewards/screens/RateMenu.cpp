@@ -25,9 +25,10 @@ Dialog& BuildRateMenu(Object& panels, RateManager& rate) {
             &RateManager::RateGood);
   addAnswer({"rateMenu.bad", {0, -178}, wide, Tone::Second, "Atlas/Rating/mail", "Rate bad"},
             &RateManager::RateBad);
-  addAnswer({"rateMenu.later", {-134, -294}, narrow, Tone::Selected, "", "Rate later"},
+  addAnswer({"rateMenu.later", {-134, -294}, narrow, Tone::Selected, "Atlas/Rating/later", "Rate later"},
             &RateManager::RateLater);
-  addAnswer({"rateMenu.no", {134, -294}, narrow, Tone::Warning, "", "Rate no"}, &RateManager::RateNo);
+  addAnswer({"rateMenu.no", {134, -294}, narrow, Tone::Warning, KitPicture("close"), "Rate no"},
+            &RateManager::RateNo);
   return dialog;
 }
 
