@@ -47,10 +47,12 @@ class ComingBack : public testing::Test {
 
   Wealth Owned() { return {game.Int("Coins"), game.Int("Diamonds")}; }
 
-  std::optional<std::size_t> GiftOfVisit(int visit) const {
-    if (visit < 9) return visit;
-    if (visit == 9) return std::nullopt;
-    return 7;
+  // The calendar's days in turn, then none, and after the long absence its last day but one, twice.
+  static std::optional<std::size_t> GiftOfVisit(int visit) {
+    constexpr int calendarDays = 9;
+    if (visit < calendarDays) return visit;
+    if (visit < longAbsence) return std::nullopt;
+    return calendarDays - 2;
   }
 
   void Arrive(int visit) {
@@ -64,7 +66,7 @@ class ComingBack : public testing::Test {
     const Wealth paid{2 * gift.coins, 2 * gift.diamonds};
     EXPECT_EQ(Owned(), before + paid);
     EXPECT_EQ(game.CanReach("daily.video"), *index != BonusManager::skinDay);
-    // Once on a coin day and once on a diamond day, and once after a minute in the background.
+    // Again by video on a diamond day, and on a coin day after a minute in the background.
     if (visit == 2 || visit == 3) {
       if (visit == 3) game.Background(60).Wait(1);
       game.Tap("daily.video").Wait(videoTime);
