@@ -117,6 +117,26 @@ TEST(GameFrame, TheLeaderboardGetsTheBestScoreAndIsNotForChildren) {
   }
 }
 
+TEST(GameFrame, ALeaderboardWaitsOnceForASignInAndNotBeyondItsGame) {
+  Game game({{"IsCoppa", 2}, {"Game_Tap_BestScore", 31}});
+  game.outside.signInSucceeds = false;
+  Frame(Enter(game, "Tap")).GameOver();
+  for (int press = 0; press < 3; ++press) game.Wait(1).Tap("over.leaderboard");
+  game.outside.signInSucceeds = true;
+  game.Tap("over.leaderboard").Wait(1);
+  EXPECT_THAT(game.Events("leaderboard"), testing::ElementsAre("leaderboard_tumbit_tap"));
+  game.Tap("leaderboard.back").Tap("over.home").Wait(2);
+
+  game.Tap("top.options").Wait(1).Tap("options.signOut").Tap("options.close").Wait(1);
+  game.outside.signInSucceeds = false;
+  Frame(Enter(game, "Tap")).GameOver();
+  game.Wait(1).Tap("over.leaderboard").Wait(1).Tap("over.home").Wait(2);
+  game.outside.signInSucceeds = true;
+  game.Tap("top.options").Wait(1).Tap("options.signIn").Wait(2);
+  EXPECT_THAT(game.Events("leaderboard"), testing::IsEmpty());
+  EXPECT_FALSE(game.Shows("leaderboard"));
+}
+
 TEST(GameParts, TheCountdownTimesOutAtTheTickAfterAPenaltyAndAContinueCancelsThat) {
   Game game;
   EnterBare(game, [](MiniGame& bare) { AddCountdown(bare, 2).Begin(); });
