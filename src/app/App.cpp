@@ -17,8 +17,8 @@ constexpr auto bootScene = "Boot";
 constexpr std::chrono::seconds clockJump{5};
 
 Platform WithClock(const Platform& p, const Clock& clock) {
-  return {p.prefs,     clock,     p.analytics,    p.links,         p.network,
-          p.reminders, p.consent, p.gameServices, p.systemLanguage};
+  return {p.prefs,     clock,     p.analytics,    p.links,   p.network,
+          p.reminders, p.consent, p.gameServices, p.sharing, p.systemLanguage};
 }
 
 }  // namespace

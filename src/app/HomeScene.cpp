@@ -1,5 +1,6 @@
 #include "app/HomeScene.h"
 
+#include "album/photo/screens/PhotoStudio.h"
 #include "album/stickers/screens/AlbumScreen.h"
 #include "app/FirstRun.h"
 #include "home/Home.h"
@@ -76,6 +77,10 @@ void ConnectAlbum(AlbumManager& album, ShopMenu& shop, CityManager& city) {
   city.entered[Building::Album].Connect(album, open);
 }
 
+void ConnectPhoto(PhotoManager& photo, CityManager& city) {
+  city.entered[Building::Photo].Connect(photo, [&photo] { photo.Open(Studio::Paid); });
+}
+
 }  // namespace
 
 void BuildHomeScene(Scene& scene, Shell& shell, HomeState& state) {
@@ -99,6 +104,7 @@ void BuildHomeScene(Scene& scene, Shell& shell, HomeState& state) {
   BuildCoinPacks(pet);
   AddFunfair(wardrobe, rewards, city, missions);
   ConnectAlbum(BuildAlbum(pet, state.album, missions, panels), home.shop, city);
+  ConnectPhoto(BuildPhotoStudio(pet, home.sets, missions, rewards), city);
   BonusManager& bonus = BuildDailyGifts(wardrobe, rewards, panels);
   ConnectFirstGift(AddFirstRun(wardrobe), bonus, panels);
 }

@@ -7,6 +7,7 @@
 #include "platform/linux/AnalyticsLog.h"
 #include "platform/linux/DesktopReminders.h"
 #include "platform/linux/LocalGameServices.h"
+#include "platform/linux/PicturesFolder.h"
 #include "platform/linux/QuietLibraries.h"
 #include "platform/linux/SaveDirectory.h"
 #include "platform/linux/StoredConsent.h"
@@ -37,11 +38,13 @@ void Play(const std::filesystem::path& save, const WindowDef& windowDef) {
   DesktopReminders reminders(clock);
   StoredConsent consent(prefs);
   LocalGameServices gameServices(prefs);
+  PicturesFolder pictures(PicturesFolder::UserFolder());
   App app({.assets = Window::AssetFolder(),
            .pixels = window.Pixels(),
            .seed = std::random_device()(),
            .useSoundDevice = true},
-          {prefs, clock, analytics, links, network, reminders, consent, gameServices, SystemLanguage()});
+          {prefs, clock, analytics, links, network, reminders, consent, gameServices, pictures,
+           SystemLanguage()});
   RunMainLoop(app, window);
 }
 

@@ -61,6 +61,11 @@ void Engine::Draw() {
   renderer.Present(display);
 }
 
+Capture Engine::CaptureScreen() {
+  Draw();
+  return MakeCapture(display.Pixels(), Renderer::ReadPixels(display.Pixels()), display.Window());
+}
+
 void Engine::DrawBackdrop() {
   const Rect window = display.Window();
   const Rect view = display.View();

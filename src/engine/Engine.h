@@ -3,6 +3,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
+#include "engine/render/Capture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextAtlas.h"
 #include "engine/resources/Localization.h"
@@ -46,6 +47,8 @@ class Engine {
   void Update(float seconds);
   void Draw();
   void EndFrame();
+  // Draws the frame as it stands into the window, which the next Draw covers again, and keeps a copy.
+  Capture CaptureScreen();
 
   void Pause(bool paused);
   void Resize(glm::ivec2 pixels);

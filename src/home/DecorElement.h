@@ -24,6 +24,10 @@ class DecorElement : public Catalogue {
   // Places the equipped item, unless one is shown.
   void Create();
   void Destroy();
+  // Shows that item in place of the one shown, without putting it in place.
+  void Place(int index) { Preview(index); }
+  // Where the item stands; what is put under it later is drawn over the item.
+  Object& Anchor() const { return *parent; }
 
   const DecorElementDef place;
 

@@ -9,6 +9,7 @@
 #include "platform/Network.h"
 #include "platform/Preferences.h"
 #include "platform/Reminders.h"
+#include "platform/Sharing.h"
 
 namespace zib {
 
@@ -21,6 +22,7 @@ struct Platform {
   Reminders& reminders;
   Consent& consent;
   GameServices& gameServices;
+  Sharing& sharing;
   // Such as "French" or "ChineseSimplified".
   std::string systemLanguage;
 };

@@ -89,6 +89,8 @@ void SetService(Outside& outside, const std::string& name, const std::string& va
     outside.hasVideos = value == "on";
   } else if (name == "network" && isSwitch) {
     outside.hasNetwork = value == "on";
+  } else if (name == "pictures" && isSwitch) {
+    outside.canSavePictures = value == "on";
   } else if (name == "signin" && (value == "ok" || value == "fail")) {
     outside.signInSucceeds = value == "ok";
   } else if (name == "region" && regions.contains(value)) {

@@ -42,6 +42,7 @@ struct Playtest::Run {
         reminders(outside),
         consent(prefs, outside),
         gameServices(prefs, outside),
+        sharing(def.save / "Pictures", outside),
         app({.assets = def.assets,
              .pixels = def.size,
              .seed = seed,
@@ -49,12 +50,14 @@ struct Playtest::Run {
                  [&outside](std::string_view path) {
                    outside.events.push_back({"sound", std::string(path)});
                  }},
-            {prefs, outside, outside, outside, outside, reminders, consent, gameServices, def.language}) {}
+            {prefs, outside, outside, outside, outside, reminders, consent, gameServices, sharing,
+             def.language}) {}
 
   Preferences prefs;
   StandInReminders reminders;
   StandInConsent consent;
   StandInGameServices gameServices;
+  StandInSharing sharing;
   App app;
 };
 

@@ -8,6 +8,7 @@
 
 #include "platform/Platform.h"
 #include "platform/linux/LocalGameServices.h"
+#include "platform/linux/PicturesFolder.h"
 #include "platform/linux/StoredConsent.h"
 
 namespace zib {
@@ -32,6 +33,7 @@ struct Outside final : Clock, Analytics, Links, Network {
   bool hasVideos = true;
   bool hasNetwork = true;
   bool signInSucceeds = true;
+  bool canSavePictures = true;
   Consent::Region region = Consent::Region::Other;
   std::vector<PlatformEvent> events;
   std::vector<Reminder> pendingReminders;
@@ -84,6 +86,23 @@ class StandInGameServices final : public LocalGameServices {
  private:
   Outside& outside;
   bool isFailing = false;
+};
+
+// Saves into the playtest's own folder, and notes the file; switched off, it fails as a full disk would.
+class StandInSharing final : public Sharing {
+ public:
+  StandInSharing(std::filesystem::path folder, Outside& outside)
+      : folder(std::move(folder)), outside(outside) {}
+
+  std::optional<std::filesystem::path> Share(const SharedPicture& picture) override {
+    const auto file = outside.canSavePictures ? folder.Share(picture) : std::nullopt;
+    outside.events.push_back({"share", file ? file->string() : ""});
+    return file;
+  }
+
+ private:
+  PicturesFolder folder;
+  Outside& outside;
 };
 
 }  // namespace zib

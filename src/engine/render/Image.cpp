@@ -18,7 +18,14 @@ Rect Remap(const Rect& rect, const Rect& from, const Rect& to) {
 void Image::SetPicture(std::string newPath) {
   path = std::move(newPath);
   picture.reset();
+  made.reset();
   Load();
+}
+
+void Image::SetPicture(std::shared_ptr<const Picture> newMade) {
+  path.clear();
+  picture.reset();
+  made = std::move(newMade);
 }
 
 void Image::Load() {
@@ -26,7 +33,7 @@ void Image::Load() {
 }
 
 void Image::OnDraw(const DrawContext& context) {
-  const Picture* shown = path.empty() ? &context.renderer.White() : picture.get();
+  const Picture* shown = made ? made.get() : path.empty() ? &context.renderer.White() : picture.get();
   if (!shown || !context.Sees(Box(*shown))) return;
   if (fill == Fill::Clockwise && fillAmount < 1) {
     DrawSector(context, *shown);

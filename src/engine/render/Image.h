@@ -16,6 +16,8 @@ class Image : public Component {
   explicit Image(std::string path = {}) : path(std::move(path)) {}
 
   void SetPicture(std::string newPath);
+  // One made while the game runs, such as a capture of the screen; the image holds it, shown or not.
+  void SetPicture(std::shared_ptr<const Picture> made);
   const std::string& Path() const { return path; }
   void SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
   float FillAmount() const { return fillAmount; }
@@ -41,6 +43,7 @@ class Image : public Component {
 
   std::string path;
   std::shared_ptr<const Picture> picture;
+  std::shared_ptr<const Picture> made;
   float fillAmount = 1;
 };
 
