@@ -9,6 +9,7 @@
 #include "platform/linux/AnalyticsLog.h"
 #include "platform/linux/DesktopReminders.h"
 #include "platform/linux/LocalGameServices.h"
+#include "platform/linux/PicturesFolder.h"
 #include "platform/linux/SaveDirectory.h"
 #include "platform/linux/StoredConsent.h"
 #include "platform/linux/SystemClock.h"
@@ -90,6 +91,34 @@ TEST_F(LinuxServices, TheSaveDirectoryFollowsTheXdgRules) {
     SetVariable("XDG_DATA_HOME", dataHome);
     EXPECT_EQ(DefaultSaveDirectory(), expected);
   }
+}
+
+TEST_F(LinuxServices, PicturesGoToTheUsersPicturesFolder) {
+  SetVariable("HOME", "/home/kim");
+  SetVariable("XDG_CONFIG_HOME", temp.Path().string());
+  for (auto [line, expected] : {std::pair{R"(XDG_PICTURES_DIR="$HOME/Bilder")", "/home/kim/Bilder"},
+                                {R"(XDG_PICTURES_DIR="/media/photos")", "/media/photos"},
+                                {R"(XDG_PICTURES_DIR="$HOME/")", "/home/kim/Pictures"},
+                                {"# nothing set", "/home/kim/Pictures"}}) {
+    Overwrite(temp.Path() / "user-dirs.dirs",
+              std::string("XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n") + line + "\n");
+    EXPECT_EQ(PicturesFolder::UserFolder(), expected) << line;
+  }
+}
+
+TEST_F(LinuxServices, ASharedPictureIsAPngBesideTheOthersAndOverwritesNone) {
+  const std::vector<std::uint8_t> pixels{255, 0, 0, 255, 0, 255, 0, 255};
+  const SharedPicture picture{.size = {2, 1}, .pixels = pixels, .fileName = "Zib"};
+  PicturesFolder folder(temp.Path() / "Pictures");
+  fs::create_directories(temp.Path() / "Pictures");
+  Overwrite(temp.Path() / "Pictures/Zib.png", "mine");
+  EXPECT_EQ(folder.Share(picture), temp.Path() / "Pictures/Zib 2.png");
+  EXPECT_EQ(folder.Share(picture), temp.Path() / "Pictures/Zib 3.png");
+  EXPECT_EQ(ContentsOf(temp.Path() / "Pictures/Zib.png"), "mine");
+  EXPECT_EQ(ContentsOf(temp.Path() / "Pictures/Zib 2.png").substr(1, 3), "PNG");
+
+  Overwrite(temp.Path() / "file", "");
+  EXPECT_EQ(PicturesFolder(temp.Path() / "file/Pictures").Share(picture), std::nullopt);
 }
 
 TEST_F(LinuxServices, TheRegionComesFromTheTimeZoneOrElseTheLocale) {

@@ -32,6 +32,7 @@ std::optional<std::filesystem::path> ReadUserDirs(const std::filesystem::path& f
     if (!line.starts_with(prefix) || !line.ends_with('"')) continue;
     std::string value = line.substr(prefix.size(), line.size() - prefix.size() - 1);
     if (value.starts_with("$HOME")) value = home.string() + value.substr(5);
+    while (value.size() > 1 && value.ends_with('/')) value.pop_back();
     const std::filesystem::path folder(value);
     // The desktop counts a folder that is the home itself as not set.
     if (folder.is_absolute() && folder != home) return folder;

@@ -168,7 +168,7 @@ void AddViewfinder(Object& controls) {
   for (const auto& [x, y, turn] :
        {std::tuple{-1.f, 1.f, 0.f}, {1.f, 1.f, -90.f}, {1.f, -1.f, 180.f}, {-1.f, -1.f, 90.f}}) {
     Object& corner =
-        AddImage(frame, {.picture = PhotoPicture("corner"), .at = {x * 228, 80 + y * 300}}).GetObject();
+        AddImage(frame, {.picture = PhotoPicture("corner"), .at = {x * 214, 60 + y * 330}}).GetObject();
     corner.rotation = turn;
   }
 }
