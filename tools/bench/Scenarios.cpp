@@ -135,6 +135,18 @@ std::vector<Scenario> HomeScenarios() {
       {.name = "trip",
        .keys = {{"Travel_Like_Bonus", 12}},
        .reach = [](Playtest& game) { game.Wait(2).Tap("room.city").Wait(1).Tap("city.travel"); }},
+      {.name = "visit",
+       .reach =
+           [](Playtest& game) {
+             game.Wait(2).Tap("room.city").Wait(1).Tap("city.travel").Wait(1).Tap("travel.go").Wait(1);
+             game.Tap("visit.like").Tap("visit.chest");
+           }},
+      {.name = "visit kitchen",
+       .reach =
+           [](Playtest& game) {
+             game.Wait(2).Tap("room.city").Wait(1).Tap("city.travel").Wait(1).Tap("travel.go").Wait(1);
+             game.Tap("room.kitchen");
+           }},
       {.name = "coin packs", .reach = [](Playtest& game) { game.Wait(2).Tap("top.coinPacks"); }},
       {.name = "wheel",
        .reach =

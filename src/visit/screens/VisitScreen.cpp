@@ -99,15 +99,16 @@ TopBar BuildTopBar(Object& menus) {
   return top;
 }
 
-Button& BuildLikeButton(Object& menus, VisitorManager& manager) {
+// Every press is a like, and the count answers it.
+void BuildLikeButton(Object& menus, VisitorManager& manager, Label& likes) {
   Object& corner = menus.AddChild({.at = {282, 420}, .anchor = Anchor::Top});
-  Button& like = AddButton(corner, {.name = "visit.like",
-                                    .size = Vec2{136},
-                                    .tone = Tone::Warning,
-                                    .icon = VisitPicture("like"),
-                                    .onClick = [&manager] { manager.Like(); }});
+  Button& like = AddButton(corner, {.name = "visit.like", .size = Vec2{136}, .icon = VisitPicture("like")});
   like.sound = "Ui/pop";
-  return like;
+  like.clicked.Connect([&manager, &face = like.Face(), &tag = *likes.GetObject().Parent()] {
+    manager.Like();
+    PopIn(face);
+    Wobble(tag);
+  });
 }
 
 Button& BuildChest(Object& menus, VisitorWidgets& widgets) {
@@ -120,14 +121,14 @@ Button& BuildChest(Object& menus, VisitorWidgets& widgets) {
   Object& reward = corner.AddChild({.name = "visit.reward", .hidden = true});
   AddSunburst(reward, {0, 40}, 300);
   AddImage(reward, {.picture = VisitPicture("chestOpen"), .at = {0, -10}});
-  Object& prize = reward.AddChild({.at = {0, 40}});
+  Object& prize = reward.AddChild({.at = {0, 58}});
   widgets.diamonds =
       AddImage(prize, {.name = "visit.diamonds", .picture = VisitPicture("diamonds")}).GetObject();
   widgets.sticker =
       AddImage(prize, {.name = "visit.sticker", .picture = VisitPicture("sticker")}).GetObject();
-  widgets.rewardLabel = AddLabel(
-      reward,
-      {.name = "visit.rewardAmount", .at = {0, -78}, .box = {150, 64}, .style = TextOn(Tone::Reward, 54)});
+  Object& amount = AddPill(reward, {0, -84}, {132, 60}, palette::white).GetObject();
+  widgets.rewardLabel =
+      AddLabel(amount, {.name = "visit.rewardAmount", .at = {0, 2}, .box = {116, 50}, .style = {.size = 42}});
   widgets.reward = reward;
   return coffer;
 }
@@ -167,7 +168,7 @@ void BuildVisitScene(Scene& scene, Shell& shell, VisitState& state) {
   visitor.animation =
       rules.Add<VisitorAnimationManager>(visitor, Placements(engine.resources.Read("data/placements")));
   VisitorManager& manager = rules.Add<VisitorManager>(visitor, clothes, sound, widgets);
-  BuildLikeButton(*layers.menus, manager);
+  BuildLikeButton(*layers.menus, manager, *top.likes);
   top.home->clicked.Connect([&manager] { manager.Quit(); });
   chest.clicked.Connect([&manager] { manager.Reward(); });
 
