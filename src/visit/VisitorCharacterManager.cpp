@@ -18,12 +18,6 @@ void VisitorCharacterManager::PetSleepHide() {
   character->Hide();
 }
 
-void VisitorCharacterManager::AwakeIfSleep() {
-  if (!IsAsleep()) return;
-  onomatopee->Hide();
-  character->Show();
-}
-
 void VisitorCharacterManager::PetSleepShow() {
   if (!IsAsleep()) return;
   onomatopee->Hide();

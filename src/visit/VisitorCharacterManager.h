@@ -13,7 +13,6 @@ class VisitorCharacterManager : public Component {
   // Outside the bedroom a sleeping visitor is seen as its dream, and in it, asleep in its bed.
   void PetSleepHide();
   void PetSleepShow();
-  void AwakeIfSleep();
 
  private:
   void OnStart() override { Init(); }

@@ -46,11 +46,10 @@ void VisitorManager::Like() {
   ++randomLike;
   widgets.like->SetNumber(randomLike);
   visitor.shell.prefs.Add("Travel_Like_Give", 1);
-  liked.Raise();
 }
 
 void VisitorManager::Reward() {
-  if (IsOpened()) return;
+  if (reward != 0) return;
   Preferences& prefs = visitor.shell.prefs;
   Random& random = GetEngine().random;
   widgets.coffer->Hide();
@@ -58,18 +57,11 @@ void VisitorManager::Reward() {
   const bool isStickers = random.Int(0, 2) == 1;
   widgets.sticker->SetActive(isStickers);
   widgets.diamonds->SetActive(!isStickers);
-  if (isStickers) {
-    prize = ChestPrize::Stickers;
-    reward = stickersInChest;
-    prefs.Add("Stickers_Won", reward);
-  } else {
-    prize = ChestPrize::Diamonds;
-    reward = random.Int(chestDiamonds.first, chestDiamonds.second);
-    prefs.Add("Diamonds", reward);
-  }
+  reward = isStickers ? stickersInChest : random.Int(chestDiamonds.first, chestDiamonds.second);
+  prefs.Add(isStickers ? "Stickers_Won" : "Diamonds", reward);
   widgets.rewardLabel->SetText(fmt::format("+{}", reward));
   sound.Reward();
-  opened.Raise(prize, reward);
+  opened.Raise();
 }
 
 void VisitorManager::Quit() {

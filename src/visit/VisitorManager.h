@@ -21,8 +21,6 @@ struct VisitorWidgets {
   Handle<Label> rewardLabel;
 };
 
-enum class ChestPrize { Diamonds, Stickers };
-
 class VisitorManager : public Component {
  public:
   static constexpr int flagCount = 28;
@@ -35,12 +33,7 @@ class VisitorManager : public Component {
   void Reward();
   void Quit();
 
-  bool IsOpened() const { return reward != 0; }
-  ChestPrize Prize() const { return prize; }
-
-  // The chest has been opened, with what it held.
-  Signal<ChestPrize, int> opened;
-  Signal<> liked;
+  Signal<> opened;
 
  private:
   void OnCreate() override;
@@ -55,8 +48,8 @@ class VisitorManager : public Component {
   Sound& sound;
   VisitorWidgets widgets;
   int randomLike = 0;
+  // What the chest gave, once it is open.
   int reward = 0;
-  ChestPrize prize = ChestPrize::Diamonds;
 };
 
 }  // namespace zib

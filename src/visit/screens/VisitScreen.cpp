@@ -174,7 +174,7 @@ void BuildVisitScene(Scene& scene, Shell& shell, VisitState& state) {
 
   Particles& confetti =
       layers.effects->AddChild({.at = {-268, 440}, .anchor = Anchor::Top}).Add<Particles>("Confetti");
-  manager.opened.Connect([&confetti, reward = widgets.reward](ChestPrize, int) {
+  manager.opened.Connect([&confetti, reward = widgets.reward] {
     PopIn(*reward);
     confetti.Play();
   });
