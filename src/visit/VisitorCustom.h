@@ -33,6 +33,7 @@ class VisitorCustom : public Component {
   void Destroy(Room room);
   // Leaves the room on screen for another.
   void Enter(Room room);
+  Room Current() const { return current; }
   // The visit is left, and its rooms with it.
   void Quit() { isCreated = {}; }
 

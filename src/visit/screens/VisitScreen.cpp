@@ -17,6 +17,8 @@
 namespace zib {
 namespace {
 
+constexpr float blinkTime = 0.1f;
+
 std::string VisitPicture(std::string_view name) { return "Atlas/Visitor/" + std::string(name); }
 
 // From the back: the rooms' furniture behind the pet, the pet, the furniture before it, and the controls.
@@ -26,6 +28,8 @@ struct VisitLayers {
   Handle<Object> night;
   Handle<Object> menus;
   Handle<Object> effects;
+  // A blink from dark, from one room to the next.
+  Handle<Image> blink;
 };
 
 VisitLayers BuildLayers(Object& root) {
@@ -41,6 +45,8 @@ VisitLayers BuildLayers(Object& root) {
   layers.night = night;
   layers.menus = root.AddChild();
   layers.effects = root.AddChild();
+  layers.blink = AddCover(root, palette::ink);
+  layers.blink->GetObject().Hide();
   return layers;
 }
 
@@ -154,16 +160,23 @@ void BuildVisitScene(Scene& scene, Shell& shell, VisitState& state) {
   widgets.flag = top.flag;
   Button& chest = BuildChest(*layers.menus, widgets);
 
-  Object& sleepMarker = AddSleepMarker(*layers.stage, [&visitor] { visitor.custom->Enter(Room::Bedroom); });
   Object& roomBar = layers.menus->AddChild({.anchor = Anchor::Bottom});
 
   // The level is drawn first, for the age and the draws that go by it; the visitor's look and home last.
   visitor.levels = rules.Add<VisitorLevelManager>(visitor, *top.level, *top.boost);
   visitor.custom = rules.Add<VisitorCustom>(visitor, BuildRooms(scene, layers.rooms), layers.rooms);
+  const auto walk = [&visitor, &blink = *layers.blink](Room room) {
+    if (room != visitor.custom->Current()) {
+      Tween(blink.GetObject(), TweenChannel::Color, {.duration = blinkTime}, [&blink](float t) {
+        blink.color.a = 1 - t;
+        blink.GetObject().SetActive(t < 1);
+      });
+    }
+    visitor.custom->Enter(room);
+  };
   visitor.bar = rules.Add<VisitorBarManager>(
-      visitor, AddRoomBar(
-                   roomBar, Room::Living, [&visitor](Room room) { visitor.custom->Enter(room); },
-                   visitor.custom->roomEntered));
+      visitor, AddRoomBar(roomBar, Room::Living, walk, visitor.custom->roomEntered));
+  Object& sleepMarker = AddSleepMarker(*layers.stage, [walk] { walk(Room::Bedroom); });
   visitor.character = rules.Add<VisitorCharacterManager>(visitor, sleepMarker);
   visitor.animation =
       rules.Add<VisitorAnimationManager>(visitor, Placements(engine.resources.Read("data/placements")));
