@@ -100,7 +100,7 @@ TEST(Escape, SixtyCornersMeetEveryTrapWithTheFireballBehindAndNoNewObjects) {
       ASSERT_LT(manager.fireBall->DistanceToRunner(), manager.tuning.fireBall.maxDistance + 3) << corners;
     }
     EXPECT_THAT(bot.met, testing::IsSupersetOf({Stair, Obstacle, SpeedDownTrap, ThornTrap, FireTrap, IceTrap,
-                                                SawTrap, Bullet}));
+                                                SawTrap, TorusTrap, Bullet}));
     EXPECT_GT(manager.game.frame.CurrentCoins(), 0);
     EXPECT_EQ(objectCount(), pooled);
     // But for the last point and coin, which are still floating up.
@@ -187,6 +187,20 @@ TEST(Escape, APauseInTheFrameOfArrivingLeavesTheFirstCornerWaiting) {
   EXPECT_FALSE(player.IsDead());
   game.Tap(anywhere);
   EXPECT_EQ(Score(game), 1);
+}
+
+// The overshoot is judged before the first corner stops the clock, which would otherwise stay stopped.
+TEST(Escape, LandingPastTheFirstCornersMiddleIsAFallThatLeadsToTheOffer) {
+  Game game;
+  const auto& player = game.Load("Game_Escape").Wait(0.1).Find<EscapePlayerController>();
+  const Transform3D& corner = Put(game, Piece::LastGround, 3);
+  Put(game, Piece::Ground, 4).GetObject().Hide();
+  // As if it had come down there from a jump.
+  TransformOf(player).position = corner.position + Vec3{0, groundSize - 0.2f, 0.55f * groundSize};
+  game.Wait(0.1);
+  EXPECT_TRUE(player.IsDead());
+  EXPECT_FALSE(game.Shows("escape.turnHint"));
+  EXPECT_TRUE(game.Wait(2.5).CanReach("continue.video"));
 }
 
 TEST(Escape, TheRunnerJumpsTwiceAtMostAndNotBeforeTheCameraFollows) {
