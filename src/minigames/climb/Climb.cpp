@@ -12,10 +12,15 @@ constexpr float headroom = 0.3f;
 constexpr Vec2 lookingDown{0, 100};
 constexpr Vec2 overThePet{0, 130};
 
+// One with a `weight` of 2 comes twice as often as one without.
 std::vector<Prize> ReadBonus(const Data& list) {
-  const std::vector<Data> records = list.Items();
-  if (records.empty()) list.Fail("must hold a pick-up");
-  return {records.begin(), records.end()};
+  std::vector<Prize> bonus;
+  for (const Data& record : list.Items()) {
+    const auto weight = record.Find("weight");
+    bonus.insert(bonus.end(), weight ? weight->Int(1) : 1, Prize(record));
+  }
+  if (bonus.empty()) list.Fail("must hold a pick-up");
+  return bonus;
 }
 
 }  // namespace
