@@ -98,6 +98,14 @@ std::vector<Scenario> HomeScenarios() {
        .keys = {{"Stickers_Won", 99}},
        .reach = [](Playtest& game) { OpenAlbum(game).Tap("draw.open"); }},
       {.name = "sticker exchange", .reach = [](Playtest& game) { OpenAlbum(game).Tap("album.exchange"); }},
+      {.name = "photo studio",
+       .keys = {{"UpperTeethDirt_Time", 40000.f}},
+       .reach = [](Playtest& game) { game.Wait(2).Tap("room.photo").Wait(1).Tap("photo.backdrop4"); }},
+      {.name = "photo",
+       .reach =
+           [](Playtest& game) {
+             game.Wait(2).Tap("room.photo").Wait(1).Tap("photo.shutter").Wait(1);
+           }},
       {.name = "bath",
        .keys = {{"Character_Grow", 9}},
        .reach =
