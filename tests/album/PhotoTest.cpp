@@ -108,6 +108,12 @@ TEST(Photo, TheCityStudioSellsAShotAndTakesNoPhotoWithoutOne) {
   EXPECT_NEAR(game.GetApp().GetPetState().needs.joyNow, joy + 0.3f, 0.02f);
   game.Tap("photo.printBack");
   EXPECT_TRUE(game.Shows("photo.shotMenu")) << "the next photo takes another shot";
+
+  constexpr double videoTime = 6;
+  game.Tap("photo.video").Wait(videoTime);
+  EXPECT_EQ(game.Int("Photo_Shot"), 1);
+  EXPECT_EQ(game.Int("Coins"), 70);
+  EXPECT_TRUE(game.CanReach("photo.shutter"));
 }
 
 TEST(Photo, TheFreeStudioUsesUpAShotHeldAndLeavesJoyAlone) {

@@ -102,10 +102,7 @@ std::vector<Scenario> HomeScenarios() {
        .keys = {{"UpperTeethDirt_Time", 40000.f}},
        .reach = [](Playtest& game) { game.Wait(2).Tap("room.photo").Wait(1).Tap("photo.backdrop4"); }},
       {.name = "photo",
-       .reach =
-           [](Playtest& game) {
-             game.Wait(2).Tap("room.photo").Wait(1).Tap("photo.shutter").Wait(1);
-           }},
+       .reach = [](Playtest& game) { game.Wait(2).Tap("room.photo").Wait(1).Tap("photo.shutter").Wait(1); }},
       {.name = "bath",
        .keys = {{"Character_Grow", 9}},
        .reach =
