@@ -110,10 +110,12 @@ void BuildLikeButton(Object& menus, VisitorManager& manager, Label& likes) {
   Object& corner = menus.AddChild({.at = {282, 420}, .anchor = Anchor::Top});
   Button& like = AddButton(corner, {.name = "visit.like", .size = Vec2{136}, .icon = VisitPicture("like")});
   like.sound = "Ui/pop";
-  like.clicked.Connect([&manager, &face = like.Face(), &tag = *likes.GetObject().Parent()] {
+  Particles& hearts = corner.AddChild().Add<Particles>("Likes");
+  like.clicked.Connect([&manager, &face = like.Face(), &tag = *likes.GetObject().Parent(), &hearts] {
     manager.Like();
     PopIn(face);
     Wobble(tag);
+    hearts.Play();
   });
 }
 
