@@ -147,6 +147,24 @@ TEST(Escape, EachDeathComesOnceAndEndsInTheOffer) {
   }
 }
 
+TEST(Escape, AReusedSawKeepsItsBladeOnTheTrap) {
+  Game game;
+  game.Load("Game_Escape").Wait(0.1);
+  Transform3D& saw = Put(game, Piece::SawTrap, 20);
+  const Transform3D& blade = saw.GetObject().Get<Model3D>()->Part("gear");
+  game.Wait(1.3);
+  ASSERT_GT(blade.position.x, 0.5f);
+  saw.GetObject().Hide();
+  game.Wait(0.1);
+  saw.GetObject().Show();
+  float farthest = 0;
+  for (int i = 0; i < 80; ++i) {
+    game.Wait(0.1);
+    farthest = std::max(farthest, std::abs(blade.position.x));
+  }
+  EXPECT_NEAR(farthest, sawTravel, 0.05f);
+}
+
 TEST(Escape, AStairThatIsJumpedOverStillLowersWhereAFallBegins) {
   Game game;
   const auto& player = game.Load("Game_Escape").Wait(0.1).Find<EscapePlayerController>();

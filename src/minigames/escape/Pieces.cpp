@@ -59,6 +59,7 @@ void ThornTrapController::GoUp() {
         [&y, start = y](float t) { y = start + thornRise * t; });
 }
 
+// Each stroke ends at an end of the slot, wherever the last placement left the blade.
 Routine SawTrapController::MoveGear() {
   for (float side = 1;; side = -side) {
     const float start = gear.position.x;
