@@ -61,9 +61,25 @@ void Engine::Draw() {
   renderer.Present(display);
 }
 
+// Only the game's part of the window, without the backdrop at its sides.
 Capture Engine::CaptureScreen() {
   Draw();
-  return MakeCapture(display.Pixels(), Renderer::ReadPixels(display.Pixels()), display.Window());
+  const glm::ivec2 pixels = display.Pixels();
+  const std::vector<std::uint8_t> window = Renderer::ReadPixels(pixels);
+  const Rect view = display.View();
+  const Vec2 topLeft = display.ToPixel({view.min.x, view.max.y});
+  const Vec2 bottomRight = display.ToPixel({view.max.x, view.min.y});
+  const int left = std::clamp(RoundToInt(topLeft.x), 0, pixels.x);
+  const int top = std::clamp(RoundToInt(topLeft.y), 0, pixels.y);
+  const glm::ivec2 size{std::clamp(RoundToInt(bottomRight.x), left, pixels.x) - left,
+                        std::clamp(RoundToInt(bottomRight.y), top, pixels.y) - top};
+  std::vector<std::uint8_t> kept;
+  kept.reserve(std::size_t{4} * size.x * size.y);
+  for (int y = top; y < top + size.y; ++y) {
+    const auto start = window.begin() + std::ptrdiff_t{4} * (std::ptrdiff_t{y} * pixels.x + left);
+    kept.insert(kept.end(), start, start + std::ptrdiff_t{4} * size.x);
+  }
+  return MakeCapture(size, std::move(kept), view);
 }
 
 void Engine::DrawBackdrop() {

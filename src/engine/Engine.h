@@ -47,7 +47,8 @@ class Engine {
   void Update(float seconds);
   void Draw();
   void EndFrame();
-  // Draws the frame as it stands into the window, which the next Draw covers again, and keeps a copy.
+  // Draws the frame as it stands into the window, which the next Draw covers again, and keeps a copy of the
+  // game's part of it.
   Capture CaptureScreen();
 
   void Pause(bool paused);

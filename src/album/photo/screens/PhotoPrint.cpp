@@ -14,7 +14,7 @@ namespace {
 constexpr Color dusk = Color::Hex(0x3a2485, 0.72f);
 constexpr Vec2 printAt{0, 70};
 constexpr Vec2 pictureAt{0, 50};
-constexpr float pictureWidth = 404;
+constexpr Vec2 pictureBox{404, 718};
 constexpr float tilt = -3;
 constexpr float buttonsY = -500;
 
@@ -32,8 +32,9 @@ Label& AddPrint(Object& print, PhotoManager& photo) {
   photo.photoTaken.Connect(picture, [&picture, &photo] {
     const Capture& shot = *photo.Photo();
     picture.SetPicture(shot.picture);
+    // A taller or a wider screen's photo fits in the same window of the print.
     const Vec2 canvas = shot.picture->frame.Size();
-    picture.size = Vec2{pictureWidth, pictureWidth * canvas.y / canvas.x};
+    picture.size = canvas * std::min(pictureBox.x / canvas.x, pictureBox.y / canvas.y);
   });
   return AddLabel(card, {.name = "photo.saved", .at = {0, -378}, .box = {420, 56}, .style = {.size = 30}});
 }
