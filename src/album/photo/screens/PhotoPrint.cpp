@@ -36,6 +36,8 @@ Label& AddPrint(Object& print, PhotoManager& photo) {
     const Vec2 canvas = shot.picture->frame.Size();
     picture.size = canvas * std::min(pictureBox.x / canvas.x, pictureBox.y / canvas.y);
   });
+  // The photo's texture goes with the studio.
+  photo.left.Connect(picture, [&picture] { picture.SetPicture(std::shared_ptr<const Picture>()); });
   return AddLabel(card, {.name = "photo.saved", .at = {0, -378}, .box = {420, 56}, .style = {.size = 30}});
 }
 
