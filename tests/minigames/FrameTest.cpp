@@ -202,6 +202,19 @@ TEST(GamesScreen, ASiblingPaysOnceAndIsNotForChildren) {
   EXPECT_TRUE(game.Shows("games.quibReward"));
 }
 
+TEST(GamesScreen, ALauncherWakesThePetAndLeavesItPlaying) {
+  Game game({{"Character_IsSleeping", 1}, {"Character_BarFood", 0.4f}});
+  game.Wait(1).Tap("room.bedroom").Wait(1).Tap("room.kitchen").Wait(1);
+  const auto& rooms = game.GetApp().GetShell().isRoomCreated;
+  ASSERT_TRUE(std::ranges::any_of(rooms, std::identity{}));
+  ASSERT_EQ(game.Int("Character_IsSleeping"), 1);
+  game.Load("Game_Flappy");
+  EXPECT_EQ(game.Int("Character_IsPlaying"), 1);
+  EXPECT_EQ(game.Int("Character_IsSleeping"), 0);
+  EXPECT_NEAR(game.Float("Character_BarFood"), 0.4f, 0.01f);
+  EXPECT_TRUE(std::ranges::none_of(rooms, std::identity{}));
+}
+
 TEST(GamesScreen, PlayingRaisesJoyAndPaysExperience) {
   Game game({{"Character_BarJoy", 0.2f}, {"Level", 10}});
   const int points = game.Wait(1).Int("BarLevel");
