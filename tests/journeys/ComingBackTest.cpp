@@ -19,7 +19,6 @@ constexpr double day = 24 * 3600;
 constexpr int visits = 12;
 // After the ninth day the calendar is used up, until a return after more than three days.
 constexpr int longAbsence = 10;
-constexpr int likesGiven = 20;
 constexpr int lastSticker = 12;
 
 struct Wealth {
@@ -37,9 +36,14 @@ Wealth DiamondsOf(int diamonds) { return {.diamonds = diamonds}; }
 
 class ComingBack : public testing::Test {
  protected:
-  // Far from the next level, so that no level-up comes between, and one sticker short of the first album.
+  // Far from the next level, so that no level-up comes between, a few likes short of fifty, and one sticker
+  // short of the first album.
   static Playtest::Keys Player() {
-    Playtest::Keys keys{{"Level", 30}, {"BarLevel", 0}, {"Bonus", 0}, {"Album1_Notifs_Sticker12", 1}};
+    Playtest::Keys keys{{"Level", 30},
+                        {"BarLevel", 0},
+                        {"Bonus", 0},
+                        {"Travel_Like_Get", 45},
+                        {"Album1_Notifs_Sticker12", 1}};
     for (int sticker = 1; sticker < lastSticker; ++sticker)
       keys.emplace(fmt::format("Album1_Notifs_Sticker{}", sticker), 2);
     return keys;
@@ -167,19 +171,18 @@ class ComingBack : public testing::Test {
     if (game.Shows("likes")) game.Tap("likes.ok").Wait(1);
   }
 
-  // The visit plays its own journey; this player closes the game while away, and has liked a few pets.
+  // The visit's own journey is played elsewhere; here the player likes the pet visited and comes home.
   void TakeTrip(std::string_view price) {
     EXPECT_EQ(game.TextOf("travel.price"), price);
     const Wealth before = Owned();
-    if (game.GetApp().CanLaunch(visitScene)) {
-      game.Tap("travel.go").Wait(1);
-      EXPECT_EQ(game.GetEngine().CurrentScene().Name(), visitScene);
-    } else {
-      ASSERT_TRUE(game.Find<TravelManager>().Travel());
-    }
-    ++trips;
-    game.Relaunch(600, {{"Travel_Like_Give", likesGiven}}).Wait(1);
+    game.Tap("travel.go").Wait(1);
+    ASSERT_EQ(game.GetEngine().CurrentScene().Name(), visitScene);
     EXPECT_EQ(Owned(), before + DiamondsOf(price == "Free" ? 0 : -std::stoi(std::string(price))));
+    ++trips;
+    const int given = game.Int("Travel_Like_Give");
+    game.Tap("visit.like").Wait(1).Tap("visit.home").Wait(1);
+    EXPECT_EQ(game.Int("Travel_Like_Give"), given + 1);
+    EXPECT_EQ(game.GetEngine().CurrentScene().Name(), "_Main");
   }
 
   void Travel(int visit) {
