@@ -155,9 +155,9 @@ TEST(Photo, PosesAreOfferedOnlyWhileThePetWouldTakeThem) {
   for (const auto& [keys, offered] : {std::pair{dirtyTeeth, true}, {cleanTeeth, false}}) {
     Game game(keys);
     game.Wait(1).Tap("room.photo").Wait(0.5);
-    EXPECT_EQ(game.CanReach("photo.pose3"), offered);
+    EXPECT_EQ(game.CanReach("photo.posesTab"), offered);
     if (!offered) continue;
-    game.Tap("photo.pose3");
+    game.Tap("photo.posesTab").Tap("photo.pose3");
     EXPECT_TRUE(game.GetApp().GetPetState().modes.isSelfie);
     game.Tap("photo.back");
     EXPECT_FALSE(game.GetApp().GetPetState().modes.isSelfie);
@@ -182,7 +182,7 @@ TEST(Photo, AsleepThePetIsPhotographedAndItsPointsWaitForALaterExit) {
              {"Mission16", 1}});
   game.Wait(1).Tap("room.photo").Wait(0.5);
   EXPECT_TRUE(game.Shows("pet"));
-  EXPECT_FALSE(game.CanReach("photo.pose1"));
+  EXPECT_FALSE(game.CanReach("photo.posesTab"));
   const int points = game.Int("BarLevel");
   game.Tap("photo.shutter").Wait(0.5).Tap("photo.printBack").Tap("photo.back");
   EXPECT_EQ(game.Int("BarLevel"), points);

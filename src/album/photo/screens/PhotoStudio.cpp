@@ -18,85 +18,108 @@ constexpr Vec2 thumbSize{112, 146};
 constexpr Vec2 propSize{112};
 constexpr float thumbPitch = 128;
 constexpr float listMargin = 76;
+constexpr Vec2 poseSize{92};
+constexpr float posePitch = 100;
 constexpr Vec2 shutterAt{0, -420};
-constexpr float poseX = 296;
-constexpr float firstPoseY = 300;
-constexpr float posePitch = 98;
+constexpr Vec2 tabSize{118, 100};
 constexpr float flashTime = 0.45f;
-
-// Shows the poses only while the pet would take them, and marks the one that it holds.
-class PoseColumn : public Component {
- public:
-  PoseColumn(PhotoManager& photo, std::vector<Handle<Image>> plates)
-      : photo(photo), plates(std::move(plates)) {}
-
- private:
-  void OnUpdate() override {
-    for (std::size_t k = 0; k < plates.size(); ++k) {
-      const bool isHeld = photo.PoseShown() == static_cast<int>(k) + 1;
-      plates[k]->SetPicture(ButtonPicture(isHeld ? Tone::Reward : Tone::Plain));
-      plates[k]->GetObject().Parent()->Parent()->SetActive(photo.CanPose());
-    }
-  }
-
-  PhotoManager& photo;
-  std::vector<Handle<Image>> plates;
-};
 
 struct Chooser {
   ScrollList& list;
+  // The number of the first button.
+  int first;
   std::vector<Handle<Image>> plates;
 
   void Mark(int chosen) {
-    for (std::size_t k = 0; k < plates.size(); ++k)
-      plates[k]->SetPicture(ButtonPicture(static_cast<int>(k) == chosen ? Tone::Reward : Tone::Plain));
+    for (std::size_t k = 0; k < plates.size(); ++k) {
+      const bool isChosen = first + static_cast<int>(k) == chosen;
+      plates[k]->SetPicture(ButtonPicture(isChosen ? Tone::Reward : Tone::Plain));
+    }
   }
 };
 
-// A strip of buttons numbered from 0, each with its picture.
-Chooser AddChooser(Object& tray, const std::string& name, int count, Vec2 size,
-                   const std::function<std::string(int)>& picture, const std::function<void(int)>& choose) {
-  ScrollList& list =
-      AddScrollList(tray, {.name = "photo." + name, .at = {0, trayY - 14}},
-                    {.size = {Display::width, 176}, .isVertical = false, .margin = listMargin});
-  Chooser chooser{list, {}};
-  for (int k = 0; k < count; ++k) {
-    Button& button = AddButton(list.Content(), {.name = fmt::format("photo.{}{}", name, k),
-                                                .at = {listMargin - Display::width / 2 + thumbPitch * k, 0},
-                                                .size = size,
-                                                .tone = {},
-                                                .onClick = [choose, k] { choose(k); }});
-    chooser.plates.emplace_back(AddButtonPlate(button.Face(), size + 10.f, Tone::Plain));
-    AddImage(button.Face(), {.picture = picture(k), .at = {0, 2}});
+struct ChooserDef {
+  std::string name;
+  int first;
+  int last;
+  Vec2 size;
+  float pitch = thumbPitch;
+  std::function<std::string(int)> picture;
+  std::function<void(int)> choose;
+};
+
+// A strip of buttons from `first` to `last`, each with its picture; it scrolls when it is too long.
+Chooser AddChooser(Object& tray, const ChooserDef& def) {
+  const float length = def.pitch * static_cast<float>(def.last - def.first);
+  const float start = std::max(-length / 2, listMargin - Display::width / 2);
+  ScrollList& list = AddScrollList(
+      tray, {.name = "photo." + def.name, .at = {0, trayY - 14}},
+      {.size = {Display::width, 176}, .isVertical = false, .margin = start + Display::width / 2});
+  Chooser chooser{list, def.first, {}};
+  for (int k = def.first; k <= def.last; ++k) {
+    Button& button =
+        AddButton(list.Content(), {.name = fmt::format("photo.{}{}", def.name, k),
+                                   .at = {start + def.pitch * static_cast<float>(k - def.first), 0},
+                                   .size = def.size,
+                                   .tone = {},
+                                   .onClick = [choose = def.choose, k] { choose(k); }});
+    chooser.plates.emplace_back(AddButtonPlate(button.Face(), def.size + 10.f, Tone::Plain));
+    AddImage(button.Face(), {.picture = def.picture(k), .at = {0, 2}});
   }
   return chooser;
 }
 
-void AddTabs(Object& tray, Chooser& backdrops, Chooser& props) {
-  std::vector<std::pair<Button*, Object*>> tabs;
-  for (const auto& [name, x, shown] :
-       {std::tuple{"backdrops", -262.f, &backdrops}, {"props", 262.f, &props}}) {
+// The poses' tab is there only while the pet would take a pose; without it, the backdrops are shown.
+class Tabs : public Component {
+ public:
+  struct Tab {
+    Handle<Button> button;
+    Handle<Object> strip;
+  };
+
+  Tabs(PhotoManager& photo, std::vector<Tab> tabs) : photo(photo), tabs(std::move(tabs)) {}
+
+  void Open(std::size_t chosen) {
+    open = chosen;
+    for (std::size_t k = 0; k < tabs.size(); ++k) {
+      tabs[k].strip->SetActive(k == chosen);
+      tabs[k].button->Face().scale = Vec2{k == chosen ? 1.12f : 0.9f};
+      tabs[k].button->Face().alpha = k == chosen ? 1 : 0.7f;
+    }
+  }
+
+ private:
+  void OnUpdate() override {
+    Tab& poses = tabs.back();
+    poses.button->GetObject().SetActive(photo.CanPose());
+    if (!photo.CanPose() && open == tabs.size() - 1) Open(0);
+  }
+
+  PhotoManager& photo;
+  std::vector<Tab> tabs;
+  std::size_t open = 0;
+};
+
+void AddTabs(Object& tray, PhotoManager& photo, const std::vector<Chooser*>& strips) {
+  std::vector<Tabs::Tab> tabs;
+  for (const auto& [name, x, strip] : {std::tuple{"backdrops", -286.f, strips[0]},
+                                       {"props", -164.f, strips[1]},
+                                       {"poses", 286.f, strips[2]}}) {
     Button& tab = AddButton(tray, {.name = std::string("photo.") + name + "Tab",
                                    .at = {x, shutterAt.y + 6},
-                                   .size = {124, 104},
+                                   .size = tabSize,
                                    .tone = Tone::Second});
     AddImage(tab.Face(), {.picture = PhotoPicture(name), .at = {0, 6}});
-    tabs.emplace_back(&tab, &shown->list.GetObject());
+    tabs.push_back({tab, strip->list.GetObject()});
   }
-  const auto open = [tabs](std::size_t chosen) {
-    for (std::size_t k = 0; k < tabs.size(); ++k) {
-      tabs[k].second->SetActive(k == chosen);
-      tabs[k].first->Face().scale = Vec2{k == chosen ? 1.12f : 0.9f};
-      tabs[k].first->Face().alpha = k == chosen ? 1 : 0.7f;
-    }
-  };
+  Tabs& switcher = tray.Add<Tabs>(photo, tabs);
   for (std::size_t k = 0; k < tabs.size(); ++k) {
-    tabs[k].first->clicked.Connect([open, k, &tab = *tabs[k].first] {
-      open(k);
+    tabs[k].button->clicked.Connect([&switcher, k, &tab = *tabs[k].button] {
+      switcher.Open(k);
       Wobble(tab.Face());
     });
   }
-  open(0);
+  switcher.Open(0);
 }
 
 void AddShutter(Object& tray, PhotoManager& photo, Object& flash) {
@@ -147,21 +170,6 @@ void AddShotMenu(Object& tray, Hub& hub, PhotoManager& photo, IDManager& rewards
   rewards.photoShotWon.Connect(menu, [&photo] { photo.InitPhoto(); });
 }
 
-void AddPoses(Object& controls, PhotoManager& photo) {
-  Object& column = controls.AddChild({.name = "photo.poses", .at = {poseX, 0}});
-  std::vector<Handle<Image>> plates;
-  for (int pose = 1; pose <= photo.list.poseCount; ++pose) {
-    Button& button = AddButton(column, {.name = fmt::format("photo.pose{}", pose),
-                                        .at = {0, firstPoseY - posePitch * static_cast<float>(pose - 1)},
-                                        .size = Vec2{88},
-                                        .tone = {},
-                                        .onClick = [&photo, pose] { photo.Pose(pose); }});
-    plates.emplace_back(AddButtonPlate(button.Face(), Vec2{88}, Tone::Plain));
-    AddImage(button.Face(), {.picture = PhotoPicture(fmt::format("pose{}", pose)), .at = {0, 3}});
-  }
-  column.Add<PoseColumn>(photo, std::move(plates));
-}
-
 // Four corners of a viewfinder, with room for the pet between them.
 void AddViewfinder(Object& controls) {
   Object& frame = controls.AddChild({.name = "photo.frame"});
@@ -177,28 +185,40 @@ void BuildPage(Pet& pet, PhotoManager& photo, IDManager& rewards) {
   Object& page = pet.hub.screen.pages->AddChild({.name = "photo", .hidden = true});
   Object& controls = page.AddChild({.name = "photo.controls"});
   AddViewfinder(controls);
-  AddPoses(controls, photo);
   Object& tray = controls.AddChild({.anchor = Anchor::Bottom});
   AddPanel(tray, {0, trayY - 10}, {744, 270});
   Chooser backdrops = AddChooser(
-      tray, "backdrop", static_cast<int>(photo.list.backdrops.size()) + 1, thumbSize,
-      [](int k) { return fmt::format("Photos/Background/Thumbs/backdrop{}", k); },
-      [&photo](int k) { photo.CreateBg(k); });
-  Chooser props = AddChooser(
-      tray, "prop", photo.list.propCount + 1, propSize,
-      [](int k) { return PhotoPicture(fmt::format("prop{}", k)); },
-      [&photo](int k) { photo.CreateSticker(k); });
-  photo.refreshed.Connect(page, [backdrops, props, &photo]() mutable {
+      tray, {.name = "backdrop",
+             .first = 0,
+             .last = static_cast<int>(photo.list.backdrops.size()),
+             .size = thumbSize,
+             .picture = [](int k) { return fmt::format("Photos/Background/Thumbs/backdrop{}", k); },
+             .choose = [&photo](int k) { photo.CreateBg(k); }});
+  Chooser props = AddChooser(tray, {.name = "prop",
+                                    .first = 0,
+                                    .last = photo.list.propCount,
+                                    .size = propSize,
+                                    .picture = [](int k) { return PhotoPicture(fmt::format("prop{}", k)); },
+                                    .choose = [&photo](int k) { photo.CreateSticker(k); }});
+  Chooser poses = AddChooser(tray, {.name = "pose",
+                                    .first = 1,
+                                    .last = photo.list.poseCount,
+                                    .size = poseSize,
+                                    .pitch = posePitch,
+                                    .picture = [](int k) { return PhotoPicture(fmt::format("pose{}", k)); },
+                                    .choose = [&photo](int k) { photo.Pose(k); }});
+  photo.refreshed.Connect(page, [backdrops, props, poses, &photo]() mutable {
     backdrops.Mark(photo.Backdrop());
     props.Mark(photo.Prop());
+    poses.Mark(photo.PoseShown());
   });
-  for (Chooser* chooser : {&backdrops, &props}) {
+  for (Chooser* chooser : {&backdrops, &props, &poses}) {
     for (const Handle<Image>& plate : chooser->plates) {
       Button& button = *plate->GetObject().Parent()->Parent()->Get<Button>();
       button.clicked.Connect([&photo] { photo.InitPhoto(); });
     }
   }
-  AddTabs(tray, backdrops, props);
+  AddTabs(tray, photo, {&backdrops, &props, &poses});
   Object& flash = AddCover(page, palette::white).GetObject();
   flash.Hide();
   AddShutter(tray, photo, flash);
