@@ -125,5 +125,26 @@ TEST(School, AWrongAnswerCostsTimeAndARightOneFillsTheBar) {
   }
 }
 
+TEST(School, TheOfferFollowsTheRunOutEvenAfterARightAnswerAndAContinueKeepsTheQuestion) {
+  Game game;
+  const TimeBar& bar = game.Load("Game_School").Find<TimeBar>();
+  const LoaderGame& frame = game.Find<LoaderGame>();
+  ASSERT_TRUE(WaitUntil(game, [&] { return game.Shows("game.timeOut"); }));
+  AnswerWell(game);
+  EXPECT_EQ(frame.CurrentScore(), 1);
+  const auto question = [&game] {
+    std::string text;
+    for (std::size_t i = 1; i <= slotCount; ++i) text += game.TextOf(fmt::format("school.slot{}", i)) + " ";
+    return text;
+  };
+  const std::string asked = question();
+
+  ASSERT_NO_FATAL_FAILURE(ContinueByVideo(game));
+  EXPECT_EQ(question(), asked);
+  EXPECT_NEAR(bar.Value(), 1, 0.02f);
+  AnswerWell(game);
+  EXPECT_EQ(frame.CurrentScore(), 2);
+}
+
 }  // namespace
 }  // namespace zib
