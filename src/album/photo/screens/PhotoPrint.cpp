@@ -6,20 +6,21 @@
 #include "engine/Engine.h"
 #include "engine/animation/Tween.h"
 #include "engine/render/Image.h"
+#include "pet/RoomNavigator.h"
 #include "rewards/screens/PrizeParts.h"
 
 namespace zib {
 namespace {
 
-constexpr Color dusk = Color::Hex(0x3a2485, 0.72f);
 constexpr Vec2 printAt{0, 70};
 constexpr Vec2 pictureAt{0, 50};
 constexpr Vec2 pictureBox{404, 718};
 constexpr float tilt = -3;
 constexpr float buttonsY = -500;
 
+// The room is hidden behind it, so the screen is drawn in two layers less.
 void BuildGraphics(Object& backdrop, std::string_view /*variant*/) {
-  AddCover(backdrop, dusk);
+  AddImage(backdrop, {.picture = "Background/Album/Draw"});
   AddSunburst(backdrop, printAt, 1200);
 }
 
@@ -54,7 +55,8 @@ void Share(PhotoManager& photo, Label& saved, Object& reward) {
 
 }  // namespace
 
-void BuildPhotoPrint(Loader& loader, Object& page, Object& controls, PhotoManager& photo) {
+void BuildPhotoPrint(Pet& pet, Object& page, Object& controls, PhotoManager& photo) {
+  Loader& loader = pet.hub.loader;
   Scene& scene = page.GetScene();
   scene.AddTemplate("Background/Photo/Graphics", BuildGraphics);
   Object& print = AddBlocker(page, {.name = "photo.print", .hidden = true});
@@ -64,9 +66,10 @@ void BuildPhotoPrint(Loader& loader, Object& page, Object& controls, PhotoManage
   Label& saved = AddPrint(print, photo);
 
   Object& buttons = print.AddChild({.at = {0, buttonsY}, .anchor = Anchor::Bottom});
-  const auto close = [&print, &controls, &loader, &photo] {
+  const auto close = [&print, &controls, &loader, &pet, &photo] {
     print.Hide();
     controls.Show();
+    pet.rooms->SetRoomSeen(true);
     loader.graphics.Destroy(photo.Mode() == Studio::Free ? Graphics::PhotoFree : Graphics::Photo);
     photo.InitPhoto();
   };
@@ -90,17 +93,19 @@ void BuildPhotoPrint(Loader& loader, Object& page, Object& controls, PhotoManage
   share.clicked.Connect([&photo, &saved, &reward] { Share(photo, saved, reward); });
   AddBackButton(print, "photo.printBack", close);
 
-  photo.photoTaken.Connect(print, [&print, &controls, &saved, &reward, &loader, &photo] {
+  photo.photoTaken.Connect(print, [&print, &controls, &saved, &reward, &loader, &pet, &photo] {
     controls.Hide();
+    pet.rooms->SetRoomSeen(false);
     saved.SetText("");
     reward.SetActive(!photo.IsShareRewardPaid());
     loader.graphics.Load(photo.Mode() == Studio::Free ? Graphics::PhotoFree : Graphics::Photo);
     print.Show();
     PopIn(*print.Find("photo.card"));
   });
-  photo.left.Connect(print, [&print, &controls, &loader] {
+  photo.left.Connect(print, [&print, &controls, &loader, &pet] {
     print.Hide();
     controls.Show();
+    pet.rooms->SetRoomSeen(true);
     loader.graphics.Destroy(Graphics::Photo);
   });
 }

@@ -6,6 +6,6 @@
 namespace zib {
 
 // Covers `controls` while it is shown.
-void BuildPhotoPrint(Loader& loader, Object& page, Object& controls, PhotoManager& photo);
+void BuildPhotoPrint(Pet& pet, Object& page, Object& controls, PhotoManager& photo);
 
 }  // namespace zib

@@ -224,7 +224,7 @@ void BuildPage(Pet& pet, PhotoManager& photo, IDManager& rewards) {
   AddShutter(tray, photo, flash);
   AddShotMenu(tray, pet.hub, photo, rewards);
   AddBackButton(controls, "photo.back", [&pet] { pet.rooms->Back(); });
-  BuildPhotoPrint(pet.hub.loader, page, controls, photo);
+  BuildPhotoPrint(pet, page, controls, photo);
   photo.widgets = {.page = page, .menu = {controls, pet.hub.screen.topBar}};
 }
 
