@@ -1,12 +1,43 @@
 #include "bench/Scenarios.h"
 
+#include <fmt/core.h>
+
+#include "home/RoomSets.h"
 #include "minigames/GameList.h"
+#include "wardrobe/Custom.h"
+#include "wardrobe/DressingRoom.h"
 
 namespace zib {
 namespace {
 
 Playtest& OpenAlbum(Playtest& game) {
   return game.Wait(2).Tap("room.shop").Wait(1).Tap("shop.album").Wait(1);
+}
+
+Playtest& OpenShop(Playtest& game, std::string_view tile) {
+  return game.Tap("room.shop").Wait(0.5).Tap(fmt::format("shop.{}", tile)).Wait(0.5);
+}
+
+// Every item of every catalogue once, from the first item round to it again.
+void BrowseEverything(Playtest& game, const std::function<void()>& step) {
+  const auto browseAll = [&](Catalogue& catalogue) {
+    game.Find<Custom>().Select(catalogue, 1);
+    // The screen as it is before the first step, which times only what the step changes.
+    game.Render(1.0 / game.GetEngine().targetFrameRate);
+    for (int k = 1; k < catalogue.items.Count(); ++k) step();
+  };
+  OpenShop(game, "dressing");
+  for (const Category category : allCategories) browseAll(game.Find<DressingRoom>()[category]);
+  game.Tap("dressing.back");
+  for (const auto& [room, button] : {std::pair{Room::Kitchen, "room.kitchen"},
+                                     {Room::Bathroom, "room.bathroom"},
+                                     {Room::Bedroom, "room.bedroom"},
+                                     {Room::Living, "room.living"}}) {
+    OpenShop(game.Wait(0.5).Tap(button).Wait(0.5), "deco");
+    for (const Handle<DecorElement>& element : game.Find<RoomSets>().Elements(room)) browseAll(*element);
+    game.Tap("deco.back");
+  }
+  game.Wait(1);
 }
 
 std::vector<Scenario> HomeScenarios() {
@@ -71,6 +102,10 @@ std::vector<Scenario> HomeScenarios() {
              game.Wait(1).Tap("dressing.Skins");
            },
        .browseSteps = 16},
+      {.name = "every item",
+       .reach = [](Playtest& game) { OpenShop(game.Wait(2), "dressing").Tap("dressing.back").Wait(1); },
+       .seconds = 1,
+       .browseAll = BrowseEverything},
       {.name = "make-up",
        .keys = {{"Character_Custom_HatsInit", 1}, {"Character_Custom_HairsInit", 8}},
        .reach = [](Playtest& game) { game.Wait(2).Tap("room.shop").Wait(1).Tap("shop.makeUp"); }},

@@ -13,6 +13,9 @@ struct Scenario {
   double seconds = 5;
   // How often the item card's arrow is tapped afterwards, to find the slowest step.
   int browseSteps = 0;
+  // Then leads through catalogues, calling `step` for each browse step, and back to where it began, where
+  // the texture memory should be what it was.
+  std::function<void(Playtest&, const std::function<void()>& step)> browseAll;
   // A mini-game's scene: entering it from the home scene and leaving it again are timed too.
   std::string game;
 };

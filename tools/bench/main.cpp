@@ -34,6 +34,8 @@ struct Figures {
   double launchMs, frameMs, frameP99Ms, updateMs, updateP99Ms, drawCalls, peakMb;
   // The slowest browse step, by the clock and by the main thread's processor time.
   double stepMs = 0, stepCpuMs = 0;
+  // Before and after browsing everything.
+  double textureMb = 0, textureAfterMb = 0;
   // From the launcher's tap to the game's first frame, and from leaving it to the home scene's.
   double enterMs = 0, leaveMs = 0;
   bool is3D = false;
@@ -105,15 +107,26 @@ double ThreadCpuMs() {
 }
 
 // A step lasts from the finger's lifting until the next item has been drawn.
-void MeasureBrowsing(Playtest& game, int steps, Figures& figures) {
-  for (int step = 0; step < steps; ++step) {
-    game.Press("item.next");
-    const auto start = Steady::now();
-    const double cpuStart = ThreadCpuMs();
-    game.Release().Render(1.0 / game.GetEngine().targetFrameRate);
-    figures.stepMs = std::max(figures.stepMs, MsSince(start));
-    figures.stepCpuMs = std::max(figures.stepCpuMs, ThreadCpuMs() - cpuStart);
-  }
+void MeasureStep(Playtest& game, Figures& figures) {
+  game.Press("item.next");
+  const auto start = Steady::now();
+  const double cpuStart = ThreadCpuMs();
+  game.Release().Render(1.0 / game.GetEngine().targetFrameRate);
+  figures.stepMs = std::max(figures.stepMs, MsSince(start));
+  figures.stepCpuMs = std::max(figures.stepCpuMs, ThreadCpuMs() - cpuStart);
+}
+
+double TextureMb(Playtest& game) {
+  constexpr double mb = 1024.0 * 1024.0;
+  return static_cast<double>(game.GetEngine().resources.TextureBytes()) / mb;
+}
+
+void MeasureBrowsing(Playtest& game, const Scenario& scenario, Figures& figures) {
+  for (int step = 0; step < scenario.browseSteps; ++step) MeasureStep(game, figures);
+  if (!scenario.browseAll) return;
+  figures.textureMb = TextureMb(game);
+  scenario.browseAll(game, [&] { MeasureStep(game, figures); });
+  figures.textureAfterMb = TextureMb(game);
 }
 
 // Until the new scene's first frame has been drawn.
@@ -151,7 +164,7 @@ Figures Measure(const Scenario& scenario, glm::ivec2 size) {
     game.Pixels();
     Figures measured = Summarize(launchMs, game.Render(scenario.seconds));
     measured.is3D = game.GetEngine().CurrentScene().Root().Get<Stage3D>() != nullptr;
-    MeasureBrowsing(game, scenario.browseSteps, measured);
+    MeasureBrowsing(game, scenario, measured);
     if (!scenario.game.empty()) {
       measured.enterMs = enterMs;
       MeasureLeaving(game, measured);
@@ -172,6 +185,7 @@ bool Report(std::string_view name, const Figures& f, const Figures& floor) {
   if (f.drawCalls > budget.drawCalls) misses += " calls";
   if (f.peakMb > floor.peakMb + memoryBudgetMb) misses += " memory";
   if (f.stepMs > stepBudgetMs) misses += " step";
+  if (f.textureAfterMb != f.textureMb) misses += " texture";
   if (std::max(f.enterMs, f.leaveMs) >= floor.launchMs) misses += " scene change";
   fmt::print(
       "{:<14}{:>7.0f} ({:.2f}x){:>8.2f}{:>8.2f} ({:.2f}x){:>8.3f}{:>8.3f}{:>7.0f}{:>7.0f} ({:+4.0f})  {}\n",
@@ -180,6 +194,9 @@ bool Report(std::string_view name, const Figures& f, const Figures& floor) {
       misses.empty() ? "ok" : "over:" + misses);
   if (f.stepMs > 0)
     fmt::print("  slowest browse step {:.1f}, on the main thread {:.1f}\n", f.stepMs, f.stepCpuMs);
+  if (f.textureMb > 0)
+    fmt::print("  texture memory before browsing everything {:.3f}, after {:.3f}\n", f.textureMb,
+               f.textureAfterMb);
   if (f.enterMs > 0) fmt::print("  entering {:.0f}, leaving {:.0f}\n", f.enterMs, f.leaveMs);
   return misses.empty();
 }
