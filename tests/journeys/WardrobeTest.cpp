@@ -187,6 +187,20 @@ TEST(Wardrobe, ACostumeReplacesOwnThingsAndGivesSlotsBackOneByOne) {
   for (const char* part : {"body", "hat", "pack", "shoeLeft"}) EXPECT_TRUE(game.Wears(part, "")) << part;
 }
 
+TEST(Wardrobe, ACostumeForAllIsWornWithoutBeingOwnedAndCountsAtEveryWearing) {
+  Customer game;
+  game.Shop("dressing").Tab(Costumes).BrowseTo(4);
+  ASSERT_TRUE(game.Browsed().isAbo);
+  EXPECT_TRUE(game.CanReach("item.wear"));
+  game.Tap("item.wear").Wait(1).Tap("item.takeOff");
+  game.Tab(Costumes).BrowseTo(4).Tap("item.wear");
+  EXPECT_EQ(game.Int("Character_Custom_CostumesInit"), 4);
+  EXPECT_EQ(game.Int("Character_Custom_Costumes4"), 0);
+  EXPECT_EQ(game.Int("fashion"), 2);
+  EXPECT_EQ(game.Float("Level_Boost"), 0);
+  EXPECT_EQ(game.Int("Coins"), 200);
+}
+
 TEST(Wardrobe, HairKeepsItsColourFlattensUnderAHatAndIsTiedUpForTheBath) {
   Customer game({{"Character_Custom_Hats1", 1}, {"Character_Custom_HatsInit", 1}});
   const auto hair = [&game] { return game.GetEngine().CurrentScene().Root().Find("hair")->Get<Mesh>(); };
@@ -243,6 +257,21 @@ TEST(Decoration, EachRoomKeepsWhatWasBoughtAndNotWhatWasTried) {
   game.Relaunch(0).Wait(1);
   for (const auto& [button, room, bought, tried] : rooms)
     EXPECT_TRUE(game.Tap("room." + button).Wait(0.5).Shows(bought + "_2")) << room;
+}
+
+TEST(Decoration, TheSkyCountsItsNewItemsAndAloneSoundsWhenBrowsed) {
+  Customer game({{"Level", 20}});
+  EXPECT_EQ(game.Tap("room.shop").Wait(0.5).TextOf("shop.deco.badge"), "2");
+  game.Tap("shop.deco").Wait(0.5);
+  game.Events("sound");
+  EXPECT_EQ(game.TextOf("deco.LivingSky.badge"), "2");
+  EXPECT_TRUE(game.BrowseTo(4).Shows("item.new"));
+  EXPECT_EQ(game.TextOf("deco.LivingSky.badge"), "1");
+  EXPECT_EQ(std::ranges::count(game.Events("sound"), "Ui/sky"), 3);
+  game.Tap("deco.LivingCarpet").Tap("item.next").Tap("item.previous");
+  EXPECT_THAT(game.Events("sound"), testing::Not(Contains("Ui/sky")));
+  game.Tap("deco.back").Relaunch(0).Wait(1);
+  EXPECT_EQ(game.Tap("room.shop").Wait(0.5).TextOf("shop.deco.badge"), "1");
 }
 
 // The fixture fails on any picture or text that is asked for and not found.
