@@ -23,7 +23,8 @@ TEST(City, EveryScreenGoesBackToItWithoutTheRoomsReaction) {
                                        {"missions", "missions"},
                                        {"travel", "travel"},
                                        {"casino", "funfair"},
-                                       {"album", "album"}}) {
+                                       {"album", "album"},
+                                       {"photo", "photo"}}) {
     game.Tap(fmt::format("city.{}", building)).Wait(1);
     EXPECT_FALSE(game.Shows("city")) << building;
     EXPECT_TRUE(game.Shows(page)) << building;
