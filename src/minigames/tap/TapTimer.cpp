@@ -25,6 +25,7 @@ void TapTimer::OnStart() {
 void TapTimer::Begin() {
   for (const Handle<Pipe>& pipe : pipes) pipe->Duck(0);
   time = tuning.firstPeriod;
+  Cancel("Pipes");
   After("Pipes", tuning.lead, [this] { Pipes(); });
 }
 
