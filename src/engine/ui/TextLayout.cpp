@@ -30,22 +30,32 @@ bool CanBreakBetween(char32_t before, char32_t after) {
          IsThaiSyllableEnd(before, after);
 }
 
-// The pieces that no line may cut; a line feed is a piece of its own.
-std::vector<std::string> Words(std::string_view text) {
-  std::vector<std::string> words;
+// A phrase ends at a space or a comma or full stop of Chinese and Japanese: lines break there first, and only
+// inside a phrase that cannot have a line of its own.
+bool EndsPhrase(char32_t before) {
+  constexpr std::u32string_view ends = U" 、。，！？";
+  return ends.find(before) != ends.npos;
+}
+
+// The phrases, each a list of the pieces that no line may cut; a line feed is a phrase of its own.
+using Phrase = std::vector<std::string>;
+std::vector<Phrase> Phrases(std::string_view text) {
+  std::vector<Phrase> phrases;
   for (char32_t before = U'\n'; !text.empty();) {
     const char* start = text.data();
     const char32_t character = PopCharacter(text);
-    if (before == U'\n' || character == U'\n' || CanBreakBetween(before, character)) words.emplace_back();
-    words.back().append(start, text.data());
+    const bool isFeed = before == U'\n' || character == U'\n';
+    if (isFeed || (CanBreakBetween(before, character) && EndsPhrase(before))) phrases.emplace_back();
+    if (isFeed || CanBreakBetween(before, character)) phrases.back().emplace_back();
+    phrases.back().back().append(start, text.data());
     before = character;
   }
-  return words;
+  return phrases;
 }
 
 std::string Trimmed(const std::string& text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
 
-std::vector<TextLayout::Line> Wrap(const std::vector<std::string>& words, float ems,
+std::vector<TextLayout::Line> Wrap(const std::vector<Phrase>& phrases, float ems,
                                    const TextLayout::Measure& measure) {
   std::vector<TextLayout::Line> lines;
   std::string line;
@@ -53,9 +63,25 @@ std::vector<TextLayout::Line> Wrap(const std::vector<std::string>& words, float 
     lines.push_back({Trimmed(line), measure(Trimmed(line))});
     line.clear();
   };
-  for (const std::string& word : words) {
-    if (word == "\n" || (!line.empty() && measure(Trimmed(line + word)) > ems)) endLine();
-    if (word != "\n") line += word;
+  const auto fits = [&](const std::string& text) { return measure(Trimmed(text)) <= ems; };
+  for (const Phrase& phrase : phrases) {
+    if (phrase.front() == "\n") {
+      endLine();
+      continue;
+    }
+    std::string whole;
+    for (const std::string& piece : phrase) whole += piece;
+    if (fits(line + whole)) {
+      line += whole;
+    } else if (!line.empty() && fits(whole)) {
+      endLine();
+      line = whole;
+    } else {
+      for (const std::string& piece : phrase) {
+        if (!line.empty() && !fits(line + piece)) endLine();
+        line += piece;
+      }
+    }
   }
   if (!line.empty()) endLine();
   return lines;
@@ -74,9 +100,9 @@ char32_t PopCharacter(std::string_view& text) {
 }
 
 TextLayout TextLayout::Fit(std::string_view text, Vec2 box, float largestSize, const Measure& widthInEms) {
-  const std::vector<std::string> words = Words(text);
+  const std::vector<Phrase> phrases = Phrases(text);
   for (float size = largestSize;; size *= shrinkStep) {
-    TextLayout layout{size, Wrap(words, box.x / size, widthInEms)};
+    TextLayout layout{size, Wrap(phrases, box.x / size, widthInEms)};
     const bool fitsAcross =
         std::ranges::all_of(layout.lines, [&](const Line& l) { return l.width * size <= box.x; });
     const float height = size * (1 + lineSpacing * (static_cast<float>(layout.lines.size()) - 1));
