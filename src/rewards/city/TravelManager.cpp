@@ -78,8 +78,9 @@ void TravelManager::AnnounceLikes() {
 
 void TravelManager::ShowOffer() {
   if (!widgets) return;
-  widgets->travelPrice->SetText(travelCount == 0 ? Localized(GetObject(), "Free")
-                                                 : std::to_string(travelCount));
+  widgets->travelPrice->SetNumber(travelCount);
+  widgets->priceTag->SetActive(travelCount != 0);
+  widgets->freeTag->SetActive(travelCount == 0);
   widgets->noDiamonds->SetActive(pet.hub.loader.Diamonds() < travelCount);
   widgets->noInternet->SetActive(!pet.shell.network.IsReachable());
   widgets->likeLabel->SetNumber(likeGet);

@@ -27,7 +27,10 @@ struct TravelWidgets {
   // The two ways out: with the likes' mission to claim, and without.
   Handle<Object> missionDoneMenu;
   Handle<Object> bonusQuitMenu;
+  // The price beside a diamond, or the word for free across the whole tag.
   Handle<Label> travelPrice;
+  Handle<Object> priceTag;
+  Handle<Object> freeTag;
   Handle<Label> likeLabel;
   Handle<Label> likeBonusLabel;
   Handle<Label> travelTimer;

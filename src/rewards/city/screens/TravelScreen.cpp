@@ -9,6 +9,7 @@ namespace {
 
 constexpr Vec2 goSize{540, 136};
 constexpr Vec2 priceAt{152, 4};
+constexpr Vec2 priceSize{184, 64};
 constexpr float passengerScale = 0.52f;
 
 std::string TripPicture(std::string_view name) { return "Atlas/City/Trip/" + std::string(name); }
@@ -39,7 +40,14 @@ void AddOffer(TravelScreen& screen) {
                   .box = {200, 90},
                   .style = TextOn(Tone::Go, 44)});
   screen.widgets.travelPrice = AddPriceTag(
-      face, {.name = "travel.price", .icon = KitPicture("diamond"), .at = priceAt, .size = {184, 64}});
+      face, {.name = "travel.price", .icon = KitPicture("diamond"), .at = priceAt, .size = priceSize});
+  screen.widgets.priceTag = *screen.widgets.travelPrice->GetObject().Parent();
+  Object& free = AddPill(face, priceAt, priceSize, palette::white).GetObject();
+  AddLabel(free, {.name = "travel.price",
+                  .text = Localized(face, "Free"),
+                  .box = priceSize - Vec2{24, 8},
+                  .style = {.size = 40}});
+  screen.widgets.freeTag = free;
   Object& marker =
       AddImage(face,
                {.name = "travel.noDiamonds", .picture = "Atlas/Home/notEnough", .at = priceAt + Vec2{88, 34}})
