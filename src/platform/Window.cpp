@@ -122,7 +122,9 @@ void Window::Finish() { glFinish(); }
 
 std::filesystem::path Window::AssetFolder() {
   const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetBasePath(), SDL_free);
-  return std::filesystem::path(folder ? folder.get() : ".") / "assets";
+  const std::filesystem::path program = folder ? folder.get() : ".";
+  if (std::filesystem::is_directory(program / "assets")) return program / "assets";
+  return (program / ZIB_ASSETS_FROM_PROGRAM).lexically_normal();
 }
 
 }  // namespace zib

@@ -42,7 +42,7 @@ class Window {
   // Returns once the frame is really drawn.
   static void Finish();
 
-  // Where the build put the assets: beside the program.
+  // Where the assets lie: beside the program in a build, and where the install put them otherwise.
   static std::filesystem::path AssetFolder();
 
  private:

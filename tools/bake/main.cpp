@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bake/pictures/BakePictures.h"
+#include "bake/pictures/DesktopIcon.h"
 #include "bake/sounds/BakeSounds.h"
 #include "engine/core/Log.h"
 
@@ -27,6 +28,7 @@ int main(int count, char** arguments) {
   try {
     zib::bake::BakePictures(sources / "art", icons, output / "pictures", arguments[4]);
     zib::bake::BakeSounds(sources / "sounds", output / "sounds");
+    zib::bake::BakeDesktopIcon(sources / "desktop/zib.svg", output / "desktop");
   } catch (const std::exception& error) {
     zib::Log("{}", error.what());
     return EXIT_FAILURE;
