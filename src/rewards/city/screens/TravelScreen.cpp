@@ -35,9 +35,10 @@ void AddOffer(TravelScreen& screen) {
   Button& go = AddButton(card, {.name = "travel.go", .at = {0, 38}, .size = goSize, .tone = Tone::Go});
   Object& face = go.Face();
   AddImage(face, {.picture = TripPicture("luggage"), .at = {-204, 6}});
+  // One line high, so that a long word shrinks rather than breaks.
   AddLabel(face, {.text = Localized(face, "Travel go"),
-                  .at = {-54, 4},
-                  .box = {200, 90},
+                  .at = {-58, 4},
+                  .box = {220, 64},
                   .style = TextOn(Tone::Go, 44)});
   screen.widgets.travelPrice = AddPriceTag(
       face, {.name = "travel.price", .icon = KitPicture("diamond"), .at = priceAt, .size = priceSize});
