@@ -18,9 +18,11 @@ fail() {
 
 cmake --install "$build" --prefix "$root" >"$work/log" || fail "the install"
 share=$root/share
+# A PNG gives its width and height in bytes 16 to 23.
 for size in 16 24 32 48 64 128 256 512; do
-  [[ $(head -c 8 "$share/icons/hicolor/${size}x$size/apps/zib.png" | od -An -c | tr -d ' ') == *PNG* ]] ||
-    fail "no icon of $size pixels"
+  side="0 0 $((size / 256)) $((size % 256))"
+  read -ra measures < <(od -An -tu1 -j16 -N8 "$share/icons/hicolor/${size}x$size/apps/zib.png" 2>/dev/null)
+  [[ ${measures[*]} == "$side $side" ]] || fail "no icon of $size pixels"
 done
 for package in @expo-google-fonts/nunito @expo-google-fonts/mitr @iconify-json/fluent-emoji @iconify-json/circle-flags; do
   grep -qi "permission\|licen[cs]e" "$share/doc/zib/licences/$package/LICENSE" || fail "no licence of $package"
