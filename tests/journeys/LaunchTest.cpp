@@ -36,6 +36,20 @@ TEST(Launch, ANewPlayerGetsTheStartingState) {
   EXPECT_EQ(game.GetApp().GetShell().sessionStartHour, 7);
 }
 
+TEST(Launch, ASaveThatLostItsFirstLaunchMarkKeepsAllThatItHolds) {
+  const std::optional<Preferences::Value> lostMarks[] = {std::nullopt, 0, "garbage", 1.5f};
+  for (const auto& lost : lostMarks) {
+    Game game({{"Coins", 5000}, {"Diamonds", 70}, {"Fruit3", 7}, {"Character_Custom_OutfitsInit", 2}});
+    game.Relaunch(60, {{"FirstLaunch", lost}}).Wait(1);
+    EXPECT_EQ(game.Find<Loader>().Coins(), 5000);
+    EXPECT_EQ(game.Find<Loader>().Diamonds(), 70);
+    EXPECT_EQ(game.Int("Fruit3"), 7);
+    EXPECT_EQ(game.Int("Character_Custom_OutfitsInit"), 2);
+    EXPECT_EQ(game.Int("Tuto"), 0) << "the tutorial starts over";
+    EXPECT_EQ(game.Int("FirstLaunch"), 1);
+  }
+}
+
 TEST(Launch, ABrokenDataFileStopsItWithOneLineAndLeavesNoHalfOfAFirstLaunch) {
   struct Row {
     std::string file, contents, reason;
