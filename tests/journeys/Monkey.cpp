@@ -53,9 +53,11 @@ constexpr std::array keyTargets{"Coins",
                                 "Level_Boost",
                                 "Character_EnergyDiff",
                                 "Character_JoyDiff"};
-// The way out of a screen, in the order to try them.
-constexpr std::array waysOut{"room.living", ".home", ".back",  ".close", ".pause",
-                             ".skip",       ".ok",   ".later", ".no"};
+// The way out of a screen, in the order to try them. A visit has a living room of its own.
+constexpr std::array waysOut{".home", ".back", ".close", "room.living", ".pause",
+                             ".skip", ".ok",   ".later", ".no"};
+// A way out tried that often without leading anywhere is given up for a random control.
+constexpr int triesPerWay = 4;
 
 std::string_view Prefix(std::string_view name) { return name.substr(0, name.find('.')); }
 
@@ -262,6 +264,7 @@ bool Monkey::GoHome() {
   // The tutorial leads the way by itself until it is over.
   if (game.Int("Tuto") == 1 || game.Int("IsCoppa") == 0) return true;
   Note("go home");
+  std::map<std::string, int, std::less<>> tried;
   for (int tries = 0; tries < homeTries; ++tries) {
     if (IsInLivingRoom()) {
       ++figures.homecomings;
@@ -277,11 +280,12 @@ bool Monkey::GoHome() {
     const Playtest::Control* chosen = nullptr;
     for (const char* way : waysOut) {
       for (const Playtest::Control& control : controls) {
-        if (!chosen && EndsWith(control.name, way)) chosen = &control;
+        if (!chosen && EndsWith(control.name, way) && tried[control.name] < triesPerWay) chosen = &control;
       }
     }
     if (!chosen)
       chosen = &controls[std::uniform_int_distribution<std::size_t>(0, controls.size() - 1)(random)];
+    ++tried[chosen->name];
     Note("  tap " + chosen->name);
     game.Tap(chosen->name).Wait(0.6);
   }

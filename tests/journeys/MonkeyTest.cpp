@@ -14,12 +14,13 @@ int FromEnvironment(const char* name, int fallback) {
   return value ? std::atoi(value) : fallback;
 }
 
-// A player far on: rich, stocked, with stickers to draw and items of every kind owned.
+// A grown-up far on: rich, stocked, with stickers to draw and items of every kind owned.
 Playtest::Keys RichSave() {
   Playtest::Keys keys{{"Coins", 400000},     {"Diamonds", 40000},    {"Level", 40},
                       {"Character_Grow", 9}, {"Stickers_Won", 30},   {"Level_Diamonds_Bonus", 40},
                       {"PotionFood", 5},     {"PotionAll", 5},       {"PotionBaby", 2},
-                      {"PotionAdult", 2},    {"Review_AskedDay", 0}, {"Photo_Shot", 1}};
+                      {"PotionAdult", 2},    {"Review_AskedDay", 0}, {"Photo_Shot", 1},
+                      {"IsCoppa", 2}};
   for (const char* stall : {"Fruit", "Vegetable", "Drink", "Candy", "Dessert", "FastFood", "Special"}) {
     for (int item = 1; item <= 6; ++item) keys[fmt::format("{}{}", stall, item)] = 12;
   }
@@ -45,6 +46,7 @@ const std::vector<std::string> everywhere{
     "rating"};
 
 struct Kind {
+  int number;
   const char* name;
   bool isRich;
   bool writesOddKeys;
@@ -57,10 +59,10 @@ TEST(Monkey, PlaysOnWithNothingLostAndTheLivingRoomAlwaysInReach) {
   MonkeyFigures total;
   for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
     for (const Kind kind :
-         {Kind{"new", false, false}, Kind{"rich", true, false}, Kind{"spoilt", true, true}}) {
+         {Kind{0, "new", false, false}, Kind{1, "rich", true, false}, Kind{2, "spoilt", true, true}}) {
       const PlaytestDef def{.seed = static_cast<std::uint64_t>(seed)};
       Game game = kind.isRich ? Game(RichSave(), def) : Game::NewPlayer(def);
-      Monkey monkey(game, seed, kind.writesOddKeys);
+      Monkey monkey(game, (seed << 2) + kind.number, kind.writesOddKeys);
       bool isSound = true;
       for (int step = 0; step < steps && isSound; ++step) isSound = monkey.Step();
       if (isSound) monkey.GoHome();
