@@ -44,9 +44,11 @@ TEST(Visit, ATripByTouchLikesOpensTheChestWalksTheRoomsAndComesHomeWithThePrize)
   ASSERT_EQ(Travel(game).GetEngine().CurrentScene().Name(), visitScene);
   EXPECT_TRUE(game.Shows("visit.flag"));
   const int likes = Number(game, "visit.likes");
-  game.Tap("visit.like").Tap("visit.like").Tap("visit.like");
-  EXPECT_EQ(Number(game, "visit.likes"), likes + 3);
-  EXPECT_EQ(game.Int("Travel_Like_Give"), 3);
+  game.Tap("visit.like");
+  EXPECT_EQ(Number(game, "visit.likes"), likes + 1);
+  EXPECT_EQ(game.Int("Travel_Like_Give"), 1);
+  EXPECT_TRUE(game.Shows("visit.liked"));
+  EXPECT_FALSE(game.CanReach("visit.like"));
 
   game.Tap("visit.chest").Wait(1);
   EXPECT_FALSE(game.CanReach("visit.chest"));
@@ -67,11 +69,14 @@ TEST(Visit, ATripByTouchLikesOpensTheChestWalksTheRoomsAndComesHomeWithThePrize)
   EXPECT_EQ(Number(game, "top.diamonds"), 3 + diamonds);
 }
 
-TEST(Visit, TheChestOpensOnceWithEitherPrizeAndEveryLikeCounts) {
+TEST(Visit, TheChestOpensOnceWithEitherPrizeAndEachVisitGivesOneLike) {
   Game game;
   game.Load(visitScene).Wait(1);
   bool sawStickers = false, sawDiamonds = false;
-  for (int visit = 0; visit < 20 && !(sawStickers && sawDiamonds); ++visit) {
+  int visits = 0;
+  for (; visits < 20 && !(sawStickers && sawDiamonds); ++visits) {
+    EXPECT_FALSE(game.Shows("visit.liked"));
+    game.Tap("visit.like");
     const int diamonds = game.Int("Diamonds"), stickers = game.Int("Stickers_Won");
     game.Tap("visit.chest").Wait(0.5);
     game.Tap(game.Locate("visit.reward")).Wait(0.5);
@@ -81,8 +86,7 @@ TEST(Visit, TheChestOpensOnceWithEitherPrizeAndEveryLikeCounts) {
     Revisit(game);
   }
   EXPECT_TRUE(sawStickers && sawDiamonds);
-  for (int like = 1; like <= 12; ++like) game.Tap("visit.like");
-  EXPECT_EQ(game.Int("Travel_Like_Give"), 12);
+  EXPECT_EQ(game.Int("Travel_Like_Give"), visits);
 }
 
 TEST(Visit, ASleepingVisitorDreamsOutsideTheBedroomAndTheNextOneFallsAsleepToo) {

@@ -105,15 +105,22 @@ TopBar BuildTopBar(Object& menus) {
   return top;
 }
 
-// Every press is a like, and the count answers it.
+// A visit gives one like: the count answers it, and the button keeps a tick for the rest of the visit.
 void BuildLikeButton(Object& menus, VisitorManager& manager, Label& likes) {
   Object& corner = menus.AddChild({.at = {282, 420}, .anchor = Anchor::Top});
   Button& like = AddButton(corner, {.name = "visit.like", .size = Vec2{136}, .icon = VisitPicture("like")});
   like.sound = "Ui/pop";
+  Object& given =
+      AddImage(like.Face(),
+               {.name = "visit.liked", .picture = KitPicture("check"), .at = {46, -46}, .size = Vec2{56}})
+          .GetObject();
+  given.Hide();
   Particles& hearts = corner.AddChild().Add<Particles>("Likes");
-  like.clicked.Connect([&manager, &face = like.Face(), &tag = *likes.GetObject().Parent(), &hearts] {
+  like.clicked.Connect([&manager, &like, &given, &tag = *likes.GetObject().Parent(), &hearts] {
     manager.Like();
-    PopIn(face);
+    like.SetEnabled(false);
+    given.Show();
+    PopIn(like.Face());
     Wobble(tag);
     hearts.Play();
   });

@@ -48,10 +48,12 @@ struct ChooserDef {
   std::function<void(int)> choose;
 };
 
-// A strip of buttons from `first` to `last`, each with its picture; it scrolls when it is too long.
+// A strip of buttons from `first` to `last`, each with its picture: centred when it fits on the screen,
+// otherwise it scrolls.
 Chooser AddChooser(Object& tray, const ChooserDef& def) {
   const float length = def.pitch * static_cast<float>(def.last - def.first);
-  const float start = std::max(-length / 2, listMargin - Display::width / 2);
+  const bool fits = length + def.size.x < Display::width;
+  const float start = fits ? -length / 2 : listMargin - Display::width / 2;
   ScrollList& list = AddScrollList(
       tray, {.name = "photo." + def.name, .at = {0, trayY - 14}},
       {.size = {Display::width, 176}, .isVertical = false, .margin = start + Display::width / 2});
@@ -138,12 +140,13 @@ void AddShutter(Object& tray, PhotoManager& photo, Object& flash) {
 }
 
 // Where the shutter is, while the paid studio has no shot.
+// The buy button takes the shutter's place, the video sits beside it, and both stay clear of the tabs.
 void AddShotMenu(Object& tray, Hub& hub, PhotoManager& photo, IDManager& rewards) {
-  Object& menu = tray.AddChild({.name = "photo.shotMenu", .at = shutterAt});
-  AddPanel(menu, {0, 0}, {360, 150});
+  Object& menu = tray.AddChild({.name = "photo.shotMenu", .at = shutterAt + Vec2{58, 0}});
+  AddPanel(menu, {0, 0}, {300, 150});
   Button& buy = AddButton(
       menu,
-      {.name = "photo.buy", .at = {-78, 0}, .size = {178, 104}, .tone = Tone::Go, .onClick = [&hub, &photo] {
+      {.name = "photo.buy", .at = {-58, 0}, .size = {170, 104}, .tone = Tone::Go, .onClick = [&hub, &photo] {
          if (photo.PurchasePhoto()) return;
          photo.GetEngine().audio.Play("Ui/deny");
          Wobble(*hub.loader.widgets.coinDisplay.front()->GetObject().Parent());
@@ -156,11 +159,11 @@ void AddShotMenu(Object& tray, Hub& hub, PhotoManager& photo, IDManager& rewards
   Object& noCoins =
       AddImage(buy.Face(), {.name = "photo.noCoins", .picture = "Atlas/Home/notEnough", .at = {76, 40}})
           .GetObject();
-  Button& video = AddButton(menu, {.name = "photo.video",
-                                   .at = {104, 0},
-                                   .size = {120, 104},
-                                   .tone = Tone::Second,
-                                   .onClick = [&rewards] { rewards.VideoRewardPhoto(); }});
+  Button& video = AddButton(
+      menu,
+      {.name = "photo.video", .at = {88, 0}, .size = {104, 104}, .tone = Tone::Second, .onClick = [&rewards] {
+         rewards.VideoRewardPhoto();
+       }});
   AddImage(video.Face(), {.picture = KitPicture("video"), .at = {0, 4}, .size = Vec2{76}});
   const auto refresh = [&menu, &noCoins, &hub, &photo] {
     menu.SetActive(photo.Mode() == Studio::Paid && !photo.HasShot());
