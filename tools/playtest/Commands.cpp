@@ -176,7 +176,10 @@ Json Ask(Playtest& game, const std::string& command, Arguments& arguments) {
   if (command == "keys") return {{"keys", SavedKeys(game.Prefs())}};
   if (command == "texts") {
     return {{"texts", List(game.Texts(), [](const auto& t) {
-               return Json{{"name", t.name}, {"text", t.text}};
+               return Json{{"name", t.name},
+                           {"text", t.text},
+                           {"fit", std::round(t.fit * 100) / 100},
+                           {"lines", t.lines}};
              })}};
   }
   if (command == "events") return {{"events", List(game.Events(), DescribeEvent)}};

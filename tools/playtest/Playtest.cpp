@@ -267,7 +267,7 @@ std::vector<Playtest::Text> Playtest::Texts() {
     if (!label || !label->IsLive()) return;
     const Rect area = VisibleArea(object, GetEngine().display.View());
     if (area.Size().x > 0 && area.Contains(object.WorldPosition()))
-      texts.push_back({object.name, label->Text()});
+      texts.push_back({object.name, label->Text(), label->Fit(), label->LineCount()});
   });
   return texts;
 }

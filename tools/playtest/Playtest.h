@@ -40,6 +40,8 @@ class Playtest {
   struct Text {
     std::string name;
     std::string text;
+    float fit;
+    int lines;
   };
   struct Timing {
     std::vector<double> frameMs;

@@ -27,6 +27,9 @@ class Label : public Component {
   void SetNumber(int number) { SetText(std::to_string(number)); }
   const std::string& Text() const { return text; }
   Vec2 Box() const { return box; }
+  // How far the text shrank to fit its box, 1 at its own size; 0 before it is laid out.
+  float Fit() const { return layout.size / style.size; }
+  int LineCount() const { return static_cast<int>(layout.lines.size()); }
   void SetColor(Color color) { style.color = color; }
   void SetShadow(std::optional<Color> shadow) { style.shadow = shadow; }
 
