@@ -202,17 +202,26 @@ class Child {
     Settle();
   }
 
-  // Looks through a few tabs of the wardrobe and buys the first new thing that it can afford.
+  // Looks through a few tabs of the wardrobe, or of a room's decoration, and buys the first new thing that it
+  // can afford.
   void Shop() {
-    Room("living");
+    constexpr std::array rooms{"living", "kitchen", "bathroom", "bedroom"};
+    const bool isDeco = ++shopping % 2 == 0;
+    Room(isDeco ? rooms[shopping / 2 % rooms.size()] : "living");
     game.Tap("room.shop").Wait(0.5);
-    if (!game.CanReach("shop.dressing")) return Settle();
-    game.Tap("shop.dressing").Wait(1);
-    std::vector<std::string> tabs{"Outfits", "Hats", "Glasses", "Shoes", "Costumes", "Hairs"};
+    const std::string shop = isDeco ? "deco" : "dressing";
+    if (!game.CanReach("shop." + shop)) return Settle();
+    game.Tap("shop." + shop).Wait(1);
+    std::vector<std::string> tabs;
+    for (const Playtest::Control& control : game.Controls()) {
+      if (control.name.starts_with(shop + ".") && control.name != shop + ".back" &&
+          control.name != shop + ".tabs")
+        tabs.push_back(control.name);
+    }
     std::ranges::shuffle(tabs, random);
     for (const std::string& tab : tabs | std::views::take(3)) {
-      if (!game.CanReach("dressing." + tab)) continue;
-      game.Tap("dressing." + tab).Wait(0.5);
+      if (!game.CanReach(tab)) continue;
+      game.Tap(tab).Wait(0.5);
       for (int item = 0; item < 40 && game.CanReach("item.next"); ++item) {
         if (TryToBuy()) {
           game.Wait(1);
@@ -266,6 +275,7 @@ class Child {
 
   Playtest& game;
   std::mt19937_64 random;
+  int shopping = 0;
 };
 
 int OwnedItems(Playtest& game) {
