@@ -168,8 +168,8 @@ Tutorial BuildTutorial(Pet& pet, const GiftControls& gift) {
   Object& intro = BuildIntro(pet);
   Object& welcome = intro.AddChild();
   Button& skip = AddButton(pointers, {.name = "tutorial.skip",
-                                      .at = {252, 584},
-                                      .size = {184, 80},
+                                      .at = {224, 584},
+                                      .size = {240, 80},
                                       .icon = "Atlas/Tutorial/skip",
                                       .text = Localized(root, "Skip"),
                                       .anchor = Anchor::Top});
