@@ -109,8 +109,8 @@ MonkeyFigures& MonkeyFigures::operator+=(const MonkeyFigures& other) {
   return *this;
 }
 
-Monkey::Monkey(Game& game, std::uint64_t seed, bool writesOddKeys)
-    : game(game), random(seed), writesOddKeys(writesOddKeys) {
+Monkey::Monkey(Game& game, std::uint64_t seed, bool writesOddKeys, Taps& taps)
+    : game(game), random(seed), writesOddKeys(writesOddKeys), taps(taps) {
   Note(fmt::format("seed {}{}", seed, writesOddKeys ? ", odd keys" : ""));
   Check();
 }

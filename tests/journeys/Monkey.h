@@ -29,8 +29,11 @@ struct MonkeyFigures {
 
 class Monkey {
  public:
+  // How often each control was tapped; monkeys that share it go where the others have not been.
+  using Taps = std::map<std::string, int>;
+
   // With `writesOddKeys`, some relaunches first write keys of the save with extreme or wrong-typed values.
-  Monkey(Game& game, std::uint64_t seed, bool writesOddKeys);
+  Monkey(Game& game, std::uint64_t seed, bool writesOddKeys, Taps& taps);
 
   // One random step and the checks after it. False after the first fault, which is a test failure.
   bool Step();
@@ -60,7 +63,7 @@ class Monkey {
   std::mt19937_64 random;
   bool writesOddKeys;
   MonkeyFigures figures;
-  std::map<std::string, int> taps;
+  Taps& taps;
   std::deque<std::string> trail;
   // The keys the monkey wrote itself, and the value each was given.
   std::map<std::string, Value, std::less<>> written;

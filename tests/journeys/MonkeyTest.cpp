@@ -57,12 +57,13 @@ TEST(Monkey, PlaysOnWithNothingLostAndTheLivingRoomAlwaysInReach) {
   const int steps = FromEnvironment("MONKEY_STEPS", 150);
   const int firstSeed = FromEnvironment("MONKEY_FIRST_SEED", 1);
   MonkeyFigures total;
+  Monkey::Taps taps;
   for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
     for (const Kind kind :
          {Kind{0, "new", false, false}, Kind{1, "rich", true, false}, Kind{2, "spoilt", true, true}}) {
       const PlaytestDef def{.seed = static_cast<std::uint64_t>(seed)};
       Game game = kind.isRich ? Game(RichSave(), def) : Game::NewPlayer(def);
-      Monkey monkey(game, (seed << 2) + kind.number, kind.writesOddKeys);
+      Monkey monkey(game, (seed << 2) + kind.number, kind.writesOddKeys, taps);
       bool isSound = true;
       for (int step = 0; step < steps && isSound; ++step) isSound = monkey.Step();
       if (isSound) monkey.GoHome();
