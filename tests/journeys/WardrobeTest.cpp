@@ -1,9 +1,8 @@
 #include <fmt/core.h>
 
-#include "home/RoomSets.h"
+#include "playtest/EveryCatalogue.h"
 #include "support/Game.h"
 #include "wardrobe/Custom.h"
-#include "wardrobe/DressingRoom.h"
 
 namespace zib {
 namespace {
@@ -277,25 +276,12 @@ TEST(Decoration, TheSkyCountsItsNewItemsAndAloneSoundsWhenBrowsed) {
 // The fixture fails on any picture or text that is asked for and not found.
 TEST(Browsing, FindsEveryItemAndLeavesTextureMemoryWhereItBegan) {
   Customer game;
-  const auto browseAll = [&game](Catalogue& catalogue) {
-    game.Find<Custom>().Select(catalogue, 1);
-    for (int k = 1; k < catalogue.items.Count(); ++k) game.Tap("item.next");
-    EXPECT_EQ(catalogue.ItemOrder(), 1);
-  };
   const std::size_t bytes =
       game.Shop("dressing").Tap("dressing.back").Wait(1).GetEngine().resources.TextureBytes();
-  game.Shop("dressing");
-  for (const Category category : allCategories) browseAll(game.Find<DressingRoom>()[category]);
-  game.Tap("dressing.back");
-  for (const auto& [room, button] : {std::pair{Room::Kitchen, "room.kitchen"},
-                                     {Room::Bathroom, "room.bathroom"},
-                                     {Room::Bedroom, "room.bedroom"},
-                                     {Room::Living, "room.living"}}) {
-    game.Wait(0.5).Tap(button).Wait(0.5);
-    game.Shop("deco");
-    for (const Handle<DecorElement>& element : game.Find<RoomSets>().Elements(room)) browseAll(*element);
-    game.Tap("deco.back");
-  }
+  ForEveryCatalogue(game, [&game](Catalogue& catalogue) {
+    for (int k = 1; k < catalogue.items.Count(); ++k) game.Tap("item.next");
+    EXPECT_EQ(catalogue.ItemOrder(), 1);
+  });
   EXPECT_EQ(game.Wait(1).GetEngine().resources.TextureBytes(), bytes);
 }
 

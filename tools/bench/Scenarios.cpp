@@ -2,10 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "home/RoomSets.h"
 #include "minigames/GameList.h"
-#include "wardrobe/Custom.h"
-#include "wardrobe/DressingRoom.h"
+#include "playtest/EveryCatalogue.h"
 
 namespace zib {
 namespace {
@@ -20,23 +18,11 @@ Playtest& OpenShop(Playtest& game, std::string_view tile) {
 
 // Every item of every catalogue once, from the first item round to it again.
 void BrowseEverything(Playtest& game, const std::function<void()>& step) {
-  const auto browseAll = [&](Catalogue& catalogue) {
-    game.Find<Custom>().Select(catalogue, 1);
+  ForEveryCatalogue(game, [&](Catalogue& catalogue) {
     // The screen as it is before the first step, which times only what the step changes.
     game.Render(1.0 / game.GetEngine().targetFrameRate);
     for (int k = 1; k < catalogue.items.Count(); ++k) step();
-  };
-  OpenShop(game, "dressing");
-  for (const Category category : allCategories) browseAll(game.Find<DressingRoom>()[category]);
-  game.Tap("dressing.back");
-  for (const auto& [room, button] : {std::pair{Room::Kitchen, "room.kitchen"},
-                                     {Room::Bathroom, "room.bathroom"},
-                                     {Room::Bedroom, "room.bedroom"},
-                                     {Room::Living, "room.living"}}) {
-    OpenShop(game.Wait(0.5).Tap(button).Wait(0.5), "deco");
-    for (const Handle<DecorElement>& element : game.Find<RoomSets>().Elements(room)) browseAll(*element);
-    game.Tap("deco.back");
-  }
+  });
   game.Wait(1);
 }
 
