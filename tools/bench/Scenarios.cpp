@@ -16,6 +16,22 @@ Playtest& OpenShop(Playtest& game, std::string_view tile) {
   return game.Tap("room.shop").Wait(0.5).Tap(fmt::format("shop.{}", tile)).Wait(0.5);
 }
 
+// The last item of every catalogue in place, the dearest and most drawn, and then that room shown. They are
+// owned first, so that putting them in place is no first acquisition with its panels. A costume would hide
+// the rest, so none is worn.
+void DressUp(Playtest& game, std::string_view room) {
+  const auto isWorn = [](const Catalogue& catalogue) { return catalogue.def.customName != "Costumes"; };
+  Playtest::Keys owned;
+  ForEveryCatalogue(game.Wait(2), [&](Catalogue& catalogue) {
+    if (isWorn(catalogue))
+      owned[fmt::format("{}{}", catalogue.def.ownedKey, catalogue.items.Count() - 1)] = 1;
+  });
+  ForEveryCatalogue(game.Relaunch(0, owned).Wait(2), [&](Catalogue& catalogue) {
+    if (isWorn(catalogue)) catalogue.Grant(catalogue.items.Count() - 1);
+  });
+  game.Wait(1).Tap(fmt::format("room.{}", room)).Wait(1);
+}
+
 // Every item of every catalogue once, from the first item round to it again.
 void BrowseEverything(Playtest& game, const std::function<void()>& step) {
   ForEveryCatalogue(game, [&](Catalogue& catalogue) {
@@ -29,6 +45,18 @@ void BrowseEverything(Playtest& game, const std::function<void()>& step) {
 std::vector<Scenario> HomeScenarios() {
   return {
       {.name = "living room"},
+      {.name = "dressed living",
+       .keys = {{"Character_Grow", 9}},
+       .reach = [](Playtest& game) { DressUp(game, "living"); }},
+      {.name = "dressed kitchen",
+       .keys = {{"Character_Grow", 9}},
+       .reach = [](Playtest& game) { DressUp(game, "kitchen"); }},
+      {.name = "dressed bath",
+       .keys = {{"Character_Grow", 9}},
+       .reach = [](Playtest& game) { DressUp(game, "bathroom"); }},
+      {.name = "dressed bed",
+       .keys = {{"Character_Grow", 9}},
+       .reach = [](Playtest& game) { DressUp(game, "bedroom"); }},
       {.name = "age gate", .keys = {{"IsCoppa", 0}, {"Tuto", 1}}},
       {.name = "birth",
        .keys = {{"Tuto", 1}},
