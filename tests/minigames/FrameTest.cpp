@@ -83,6 +83,14 @@ TEST(GameFrame, WithoutAVideoThePlayerIsToldAndTheOfferRunsOut) {
   EXPECT_TRUE(game.Wait(4).Tap("noVideo.ok").CanReach("over.restart"));
 }
 
+TEST(GameFrame, TheVideoButtonDoesNothingInTheOffersLastMoment) {
+  Game game;
+  game.outside.hasVideos = false;
+  Frame(EnterBare(game)).ContinueMenu();
+  EXPECT_FALSE(game.Wait(3.85).Tap("continue.video").Shows("noVideo"));
+  EXPECT_TRUE(game.Wait(0.5).CanReach("over.restart"));
+}
+
 TEST(GameFrame, AReloadKeepsTheScoreOfAContinueButNotOfARestart) {
   Game game;
   Frame(EnterBare(game, [](MiniGame& bare) { bare.frame.continuesByReload = true; })).Score(12);

@@ -142,14 +142,17 @@ TEST(Race, SwipesSteerFromLaneToLaneAndBoost) {
   struct Case {
     Vec2 swipe;
     float x, speed;
+    // The nose turns during a lane change, except when the car leaves an outer lane.
+    bool tilts = false;
   };
   for (const Case& step : {Case{{20, 40}, 0, 60},
-                           {{-70, 0}, -4, 60},
-                           {{-300, 30}, -8, 60},
+                           {{-70, 0}, -4, 60, true},
+                           {{-300, 30}, -8, 60, true},
                            {{-100, 0}, -8, 60},
                            {{0, -200}, -8, 65},
                            {{100, 200}, -4, 65}}) {
     Swipe(game, step.swipe);
+    EXPECT_EQ(TransformOf(Player(game)).rotation.y != 0, step.tilts) << step.swipe.x;
     if (Player(game).Turn()) Swipe(game, {200, -200});
     DriveAlone(game, 0.5);
     EXPECT_EQ(PlayerAt(game).x, step.x);

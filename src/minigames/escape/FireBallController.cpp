@@ -41,11 +41,12 @@ void FireBallController::OnUpdate() {
 
 void FireBallController::MoveDown() {
   if (charControl.IsGrounded()) {
-    verticalVelocity = 0;
+    verticalVelocity = -tuning.gravity * DeltaTime();
   } else if (jumpForce) {
     verticalVelocity = *std::exchange(jumpForce, {});
+  } else {
+    verticalVelocity -= tuning.gravity * DeltaTime();
   }
-  verticalVelocity -= tuning.gravity * DeltaTime();
   charControl.Move(axis::up * verticalVelocity * DeltaTime());
 }
 

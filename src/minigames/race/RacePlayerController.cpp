@@ -80,10 +80,12 @@ void RacePlayerController::SetBoosting(bool on) {
 
 void RacePlayerController::ChangeLane(float side) {
   game.sound.Play("turn");
+  const float x = std::nearbyint(TransformOf(*this).position.x);
+  // From an outer lane the car slides in without turning its nose.
   const LaneChange change{.side = side,
-                          .startX = std::nearbyint(TransformOf(*this).position.x),
+                          .startX = x,
                           .duration = tuning.turnTime,
-                          .angle = tuning.rotateAngle};
+                          .angle = std::abs(x) < lanes::outermost ? tuning.rotateAngle : 0};
   if (std::abs(change.EndX()) > lanes::outermost) return;
   turn = change;
   turned.Raise();

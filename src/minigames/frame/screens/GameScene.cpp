@@ -110,7 +110,8 @@ void BuildGameOverButtons(Object& panel, LoaderGame& frame) {
                     .tone = Tone::Go,
                     .icon = FramePicture("again"),
                     .onClick = [&frame] { frame.Restart(); }});
-  // A child has a medal to look at in the button's place.
+  // A child has a medal to look at in the button's place. The button signs the player in when it must, so a
+  // game needs no sign-in button of its own.
   AddImage(panel, {.picture = FramePicture("medal"), .at = {194, row}, .size = Vec2{96}});
   Button& leaderboard = AddButton(panel, {.name = "over.leaderboard",
                                           .at = {194, row},
