@@ -211,6 +211,17 @@ TEST(StickerExchange, TimeAwayRenewsAnOfferThatWasNeverOpened) {
   EXPECT_EQ(Marked(game, &Sticker::OfferKey).size(), 5);
 }
 
+TEST(StickerExchange, ItsCountdownRunsInTheBackgroundAndRenewsTheOfferThere) {
+  Game game({{"StickersChanged_IsInit", 1}, {"Album2_Change_Sticker3", 1}, {"Stickers_Timer", 1000}});
+  game.Wait(1.5).Background(300);
+  EXPECT_NEAR(game.Int("Stickers_Timer"), 1000 - 302, 1);
+  EXPECT_EQ(game.Int("Album2_Change_Sticker3"), 1);
+  game.Background(900).Wait(0.5);
+  EXPECT_EQ(game.Int("Stickers_Timer"), 9000);
+  EXPECT_EQ(game.Int("Album2_Change_Sticker3"), 0);
+  EXPECT_EQ(Marked(game, &Sticker::OfferKey).size(), 5);
+}
+
 TEST(Stickers, TheLevelPanelAndTheCityLeadToTheAlbum) {
   Game game({{"BarLevel", 150}});
   game.Wait(9).Tap("bonus.stickers").Wait(1);

@@ -18,6 +18,12 @@ void StickerExchange::OnStart() {
   Every("StickerTimer", 0, 1, [this] { StickerTimer(); });
 }
 
+// Scene time stands still in the background, so the time away is taken off on the way back, as at a launch.
+void StickerExchange::OnPause(bool paused) {
+  if (!IsStarted()) return;
+  paused ? timer.Save() : OnStart();
+}
+
 void StickerExchange::StickerTimer() {
   if (timer.IsOver()) {
     timer.Set(renewal);

@@ -33,6 +33,7 @@ class StickerExchange : public Component {
 
  private:
   void OnStart() override;
+  void OnPause(bool paused) override;
 
   void StickerTimer();
   void Restore();
