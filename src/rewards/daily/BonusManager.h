@@ -1,4 +1,5 @@
 // Runs the calendar of daily gifts, and now and then offers a diamond gift.
+// No reminder pays a gift of its own: a desktop reminder only shows its words and cannot open the game.
 #pragma once
 
 #include "engine/animation/ClipPlayer.h"
