@@ -14,6 +14,8 @@ struct MemoryWidgets {
   Handle<Object> tuto;
 };
 
+// A new game is the frame's restart, which loads the scene anew at the first level; so nothing here deals
+// a first board again, or turns every tile back, at a player's touch.
 class MemoryGameManager : public Component {
  public:
   MemoryGameManager(MiniGame& game, MemoryBlockGenerator& blockGenerator, MemoryWidgets widgets);

@@ -15,6 +15,8 @@ class Countdown : public Component {
 
   // From the full count, which the label takes up at the first tick.
   void Begin();
+  // Only the time-out stops the clock. No button ends one of these games early: the frame's pause holds the
+  // count, and its home and restart buttons leave the scene.
   void End() { Cancel("Timer"); }
   // The count has no bounds; at 0 or below, the next tick times the game out.
   void Add(int seconds);
