@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "pet/RoomNavigator.h"
+#include "playtest/WayHome.h"
 #include "shell/LoadAsync.h"
 #include "shell/Loader.h"
 
@@ -53,9 +54,6 @@ constexpr std::array keyTargets{"Coins",
                                 "Level_Boost",
                                 "Character_EnergyDiff",
                                 "Character_JoyDiff"};
-// The way out of a screen, in the order to try them. A visit has a living room of its own.
-constexpr std::array waysOut{".home", ".back", ".close", "room.living", ".pause",
-                             ".skip", ".ok",   ".later", ".no"};
 // A way out tried that often without leading anywhere is given up for a random control.
 constexpr int triesPerWay = 4;
 
@@ -251,22 +249,13 @@ void Monkey::WriteOddKeys(Playtest::Keys& keys) {
   isRebased = true;
 }
 
-bool Monkey::IsInLivingRoom() {
-  if (game.GetEngine().CurrentScene().Name() != homeScene || !game.CanReach("room.kitchen")) return false;
-  try {
-    return game.Find<RoomNavigator>().Current() == Room::Living;
-  } catch (const PlaytestError&) {
-    return false;
-  }
-}
-
 bool Monkey::GoHome() {
   // The tutorial leads the way by itself until it is over.
   if (game.Int("Tuto") == 1 || game.Int("IsCoppa") == 0) return true;
   Note("go home");
   std::map<std::string, int, std::less<>> tried;
   for (int tries = 0; tries < homeTries; ++tries) {
-    if (IsInLivingRoom()) {
+    if (IsInLivingRoom(game)) {
       ++figures.homecomings;
       return true;
     }

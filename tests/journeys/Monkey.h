@@ -51,7 +51,6 @@ class Monkey {
   void MoveClock();
   void WriteOddKeys(Playtest::Keys& keys);
   double RandomJump();
-  bool IsInLivingRoom();
   bool Check();
   bool Fail(const std::string& fault);
   void Note(const std::string& step);

@@ -85,18 +85,21 @@ std::vector<Scenario> HomeScenarios() {
        .keys = {{"IsCoppa", 2}},
        .reach = [](Playtest& game) { game.Wait(2).Tap("top.options").Wait(1).Tap("options.feedback"); }},
       {.name = "level-up",
+       .relaunches = true,
        .reach =
            [](Playtest& game) {
              game.Relaunch(0, {{"BarLevel", 150}}).Wait(2);
            },
        .seconds = 3},
       {.name = "ceremony",
+       .relaunches = true,
        .reach =
            [](Playtest& game) {
              game.Relaunch(0, {{"Level", 4}, {"LevelProgress", 1}}).Wait(5);
            },
        .seconds = 4.5},
       {.name = "level menu",
+       .relaunches = true,
        .reach =
            [](Playtest& game) {
              game.Relaunch(0, {{"Level", 18}}).Wait(2).Tap("top.level");
@@ -178,6 +181,7 @@ std::vector<Scenario> HomeScenarios() {
              game.Wait(2).Tap("room.kitchen").Tap("kitchen.market").Wait(1).Tap("market.Fruit1");
            }},
       {.name = "bonus panel",
+       .relaunches = true,
        .reach =
            [](Playtest& game) {
              game.Relaunch(0, {{"BarLevel", 150}}).Wait(7.5);
@@ -221,6 +225,7 @@ std::vector<Scenario> HomeScenarios() {
              game.Wait(2).Tap("room.city").Wait(1).Tap("city.missions").Wait(1).Tap("missions.next");
            }},
       {.name = "daily gift",
+       .relaunches = true,
        .reach =
            [](Playtest& game) {
              game.Relaunch(24 * 3600, {{"Bonus", 4}}).Wait(2.5);

@@ -9,6 +9,8 @@ struct Scenario {
   std::string_view name;
   // Written into the save of a player past the first run, before the launch that is measured.
   Playtest::Keys keys;
+  // The reach launches the game again with keys of its own, so a long session leaves this screen out.
+  bool relaunches = false;
   std::function<void(Playtest&)> reach = [](Playtest&) {};
   double seconds = 5;
   // How often the item card's arrow is tapped afterwards, to find the slowest step.

@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "bench/Floor.h"
 #include "bench/Scenarios.h"
+#include "bench/Soak.h"
 #include "engine/core/FatalError.h"
 #include "engine/space/Stage3D.h"
 #include "minigames/frame/LoaderGame.h"
@@ -17,7 +18,9 @@ namespace {
 
 using Steady = std::chrono::steady_clock;
 
-constexpr std::string_view usage = "Usage: zib-bench [--size 540x960] [--runs 3] [--only NAME]\n";
+constexpr std::string_view usage =
+    "Usage: zib-bench [--size 540x960] [--runs 3] [--only NAME]\n"
+    "       zib-bench [--size 540x960] --soak MINUTES\n";
 constexpr int floorFrames = 200;
 
 // A launch and a frame's 99th percentile are held against the floor's launch and median frame.
@@ -205,6 +208,7 @@ int Main(CommandLine line) {
   glm::ivec2 size{540, 960};
   int runs = 3;
   std::string only;
+  double soakMinutes = 0;
   while (line.Next()) {
     if (line.Is("--size")) {
       size = line.Size();
@@ -212,6 +216,8 @@ int Main(CommandLine line) {
       runs = static_cast<int>(std::clamp<std::uint64_t>(line.Number(), 1, 99));
     } else if (line.Is("--only")) {
       only = line.Text();
+    } else if (line.Is("--soak")) {
+      soakMinutes = static_cast<double>(std::max<std::uint64_t>(line.Number(), 1));
     } else if (line.Is("--help")) {
       fmt::print("{}", usage);
       return EXIT_SUCCESS;
@@ -220,6 +226,7 @@ int Main(CommandLine line) {
     }
   }
 
+  if (soakMinutes > 0) return Soak(size, soakMinutes) ? EXIT_SUCCESS : EXIT_FAILURE;
   fmt::print("{}x{}, the median of {} runs; times in ms, memory in MB\n", size.x, size.y, runs);
   fmt::print("{:<14}{:>15}{:>8}{:>16}{:>8}{:>8}{:>7}{:>14}\n", "", "launch", "frame", "frame p99", "update",
              "p99", "calls", "peak memory");
