@@ -271,5 +271,16 @@ TEST_F(ComingBack, ForAFortnightOfGiftsSpinsChallengesTripsAndMissions) {
   EXPECT_GT(diamondGifts, 0);
 }
 
+TEST(Countdowns, RunOnWhileThePlayerIsAwayInAGame) {
+  constexpr int start = 10'000;
+  const std::vector<std::string> keys{"Wheel_Timer", "Challenge_Timer", "Travel_Timer", "Stickers_Timer"};
+  Playtest::Keys saved{{"WheelCount", 1}};
+  for (const std::string& key : keys) saved.emplace(key, start);
+  Game game(saved);
+  game.Wait(15).Load("Game_Memory");
+  ScoreAndComeHome(game, 0);
+  for (const std::string& key : keys) EXPECT_NEAR(game.Int(key), start - 16, 2) << key;
+}
+
 }  // namespace
 }  // namespace zib

@@ -13,6 +13,11 @@ StickerExchange::StickerExchange(Hub& hub, AlbumManager& album, const Data& tuni
       longestWait(tuning["longestWait"].Int(renewal)),
       timer(hub.shell, "Stickers_Timer") {}
 
+void StickerExchange::OnCreate() {
+  // Leaving for a game or a visit stops the countdown as going to the background does.
+  hub.loader.gameLoading.Connect(*this, [this] { OnPause(true); });
+}
+
 void StickerExchange::OnStart() {
   timer.Resume(longestWait);
   Every("StickerTimer", 0, 1, [this] { StickerTimer(); });

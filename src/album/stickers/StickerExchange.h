@@ -32,6 +32,7 @@ class StickerExchange : public Component {
   Signal<> ticked;
 
  private:
+  void OnCreate() override;
   void OnStart() override;
   void OnPause(bool paused) override;
 

@@ -31,6 +31,11 @@ TravelManager::TravelManager(Wardrobe& wardrobe, MissionsManager& missions, cons
       signIn(pet.shell),
       timer(pet.shell, "Travel_Timer") {}
 
+void TravelManager::OnCreate() {
+  // Leaving for a game or a visit stops the countdown as going to the background does.
+  pet.hub.loader.gameLoading.Connect(*this, [this] { OnPause(true); });
+}
+
 void TravelManager::OnStart() {
   travelCount = std::max(prefs.Int("TravelCount"), 0);
   likeGet = std::max(prefs.Int("Travel_Like_Get"), 0);

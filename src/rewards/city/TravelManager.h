@@ -49,6 +49,7 @@ class TravelManager : public Component {
   void TravelExit();
 
  private:
+  void OnCreate() override;
   void OnStart() override;
   void OnPause(bool paused) override;
 

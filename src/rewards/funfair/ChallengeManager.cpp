@@ -30,6 +30,11 @@ ChallengeManager::ChallengeManager(Wardrobe& wardrobe, const Data& tuning,
   if (std::ssize(entries) <= fallbackIndex) tuning["games"].Fail("must name at least eight of the games");
 }
 
+void ChallengeManager::OnCreate() {
+  // Leaving for a game or a visit stops the countdown as going to the background does.
+  pet.hub.loader.gameLoading.Connect(*this, [this] { OnPause(true); });
+}
+
 void ChallengeManager::OnStart() {
   timer.Resume(challengeTime);
   const int saved = prefs.Int("Challenge_Index");

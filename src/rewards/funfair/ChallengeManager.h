@@ -46,6 +46,7 @@ class ChallengeManager : public Component {
     int reward;
   };
 
+  void OnCreate() override;
   void OnStart() override;
   void OnPause(bool paused) override;
 

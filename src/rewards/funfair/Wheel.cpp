@@ -38,6 +38,11 @@ Wheel::Wheel(Wardrobe& wardrobe, const Data& tuning)
   for (const Data& record : tuning["segments"].Items(segmentCount)) segments.emplace_back(record);
 }
 
+void Wheel::OnCreate() {
+  // Leaving for a game or a visit stops the countdown as going to the background does.
+  pet.hub.loader.gameLoading.Connect(*this, [this] { OnPause(true); });
+}
+
 void Wheel::Init() {
   if (IsFree()) return;
   timer.Resume(waitTime);

@@ -47,6 +47,7 @@ class Wheel : public Component {
   Signal<> exited;
 
  private:
+  void OnCreate() override;
   void OnStart() override { Init(); }
   void OnPause(bool paused) override;
 
