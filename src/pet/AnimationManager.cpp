@@ -35,6 +35,12 @@ Mood MoodOf(const Needs& needs) {
 bool IsTired(const Needs& needs) { return needs.energyNow < tiredBelow; }
 bool IsHungry(const Needs& needs) { return needs.foodNow < hungryBelow; }
 
+void ShowBelly(const PetRig& rig, float food) {
+  const float weight = food > 1 ? food * Mesh::fullWeight - bellyOffset : 0;
+  rig.fat->SetShapeWeight(bellyShape, weight);
+  rig.fatDress->SetShapeWeight(bellyShape, weight);
+}
+
 AnimationManager::AnimationManager(Pet& pet, Placements placements, TouchZones zones)
     : pet(pet),
       needs(pet.state.needs),
@@ -323,10 +329,6 @@ void AnimationManager::CheckRoom() {
   }
 }
 
-void AnimationManager::Fat() {
-  const float weight = needs.foodNow > 1 ? needs.foodNow * Mesh::fullWeight - bellyOffset : 0;
-  pet.rig.fat->SetShapeWeight(bellyShape, weight);
-  pet.rig.fatDress->SetShapeWeight(bellyShape, weight);
-}
+void AnimationManager::Fat() { ShowBelly(pet.rig, needs.foodNow); }
 
 }  // namespace zib

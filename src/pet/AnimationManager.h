@@ -13,6 +13,8 @@ enum class Mood { Happy = 1, Bored = 2, Sad = 3, Tired = 5 };
 Mood MoodOf(const Needs& needs);
 bool IsTired(const Needs& needs);
 bool IsHungry(const Needs& needs);
+// Fed past full, a pet grows a belly, under its dress too.
+void ShowBelly(const PetRig& rig, float food);
 enum class TeethZone { LeftUp, RightUp, LeftDown, RightDown, Center };
 
 struct TouchZones {

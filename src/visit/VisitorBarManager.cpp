@@ -1,6 +1,7 @@
 #include "visit/VisitorBarManager.h"
 
 #include "engine/Engine.h"
+#include "pet/AnimationManager.h"
 #include "visit/VisitorAnimationManager.h"
 #include "visit/VisitorDraws.h"
 
@@ -16,6 +17,8 @@ void VisitorBarManager::Init() {
   Random& random = GetEngine().random;
   visitor.needs = visitor::DrawNeeds(random);
   InitCharacter();
+  // A visitor that has eaten its fill looks it, as the player's own pet does.
+  ShowBelly(visitor.rig, visitor.needs.foodNow);
   InitDirt();
   visitor.needs.isSleeping = random.Int(0, oneAsleepIn) == 1;
   visitor.needs.isSleeping ? visitor.animation->SleepEntry() : visitor.animation->NoGift();

@@ -11,6 +11,7 @@ class VisitorBarManager : public Component {
   VisitorBarManager(Visitor& visitor, const NeedGauges& gauges) : visitor(visitor), gauges(gauges) {}
 
   void Init();
+  const Needs& Drawn() const { return visitor.needs; }
 
  private:
   void InitCharacter();

@@ -4,6 +4,7 @@
 #include "shell/LoadAsync.h"
 #include "support/Game.h"
 #include "visit/VisitorAnimationManager.h"
+#include "visit/VisitorBarManager.h"
 
 namespace zib {
 namespace {
@@ -110,6 +111,23 @@ TEST(Visit, ASleepingVisitorDreamsOutsideTheBedroomAndTheNextOneFallsAsleepToo) 
     game.Tap("visit.home").Wait(2).Load(visitScene).Wait(1);
   }
   EXPECT_EQ(sleepers, 2);
+}
+
+TEST(Visit, AVisitorFedPastFullHasABellyUnderItsClothesToo) {
+  Game game;
+  game.Load(visitScene).Wait(0.1);
+  int round = 0, slim = 0;
+  for (int visit = 0; visit < 60 && (round < 2 || slim < 2); ++visit) {
+    const float food = game.Find<VisitorBarManager>().Drawn().foodNow;
+    const Object& pet = *game.GetEngine().CurrentScene().Root().Find("pet");
+    const float belly = pet.Find("body")->Get<Mesh>()->ShapeWeight(0);
+    EXPECT_FLOAT_EQ(belly, food > 1 ? food * 100 - 60 : 0) << food;
+    EXPECT_FLOAT_EQ(pet.Find("dress")->Get<Mesh>()->ShapeWeight(0), belly);
+    ++(food > 1 ? round : slim);
+    Revisit(game);
+  }
+  EXPECT_GE(round, 2);
+  EXPECT_GE(slim, 2);
 }
 
 TEST(Visit, TwoHundredVisitorsAndTheirHomesLoadWholeAndLetGoOfTheirRooms) {
