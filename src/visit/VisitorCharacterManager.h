@@ -10,7 +10,8 @@ class VisitorCharacterManager : public Component {
   VisitorCharacterManager(Visitor& visitor, Object& sleepMarker)
       : visitor(visitor), character(visitor.rig.character), onomatopee(sleepMarker) {}
 
-  // Outside the bedroom a sleeping visitor is seen as its dream, and in it, asleep in its bed.
+  // Outside the bedroom a sleeping visitor is seen as its dream, and in it, asleep in its bed. Nothing wakes
+  // it: the player only looks in on a visitor.
   void PetSleepHide();
   void PetSleepShow();
 

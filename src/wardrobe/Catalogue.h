@@ -41,6 +41,8 @@ class Catalogue : public Component {
   void ItemPurchased();
   // The same for any item, also while the catalogue is closed.
   void Grant(int index);
+  // Only what can be left empty comes off. A skin, the eyes and a room's pieces are only ever replaced, so
+  // the item card offers no take-off for them.
   void ButtonOff();
 
   std::string Icon() const { return "Atlas/Shop/" + def.customName; }
