@@ -34,7 +34,9 @@ void ItemPanel::Show(const ItemCard& card) {
   if (card.isNew) PopIn(*widgets.itemNew);
   widgets.levelRequiredButton->SetActive(card.isLevelLocked);
   widgets.levelRequiredLabel->SetNumber(item.levelRequired);
-  ShowBoost(card.state > State::Present ? item.levelBoost : 0);
+  // The boost of what was just got flies on to the level bar while the player looks at what they own.
+  if (hasPriceTag || !widgets.levelBoostAnimation->IsPlaying())
+    ShowBoost(card.state > State::Present ? item.levelBoost : 0);
   widgets.surprise->SetActive(card.state == State::MissionOpen);
   if (card.state == State::MissionOpen) ShowMission(item.surprise);
 }

@@ -75,6 +75,13 @@ TEST(Wardrobe, APreviewEndsAndAPurchaseStaysUntilItIsTakenOff) {
   EXPECT_EQ(game.Int("Coins"), 1000 - hat.priceCoin);
 }
 
+TEST(Wardrobe, TheBoostOfAPurchaseFliesOnWhileThePlayerLooksAtWhatTheyOwn) {
+  Customer game({{"Level", 8}, {"Coins", 1000}, {"Character_Custom_Hats1", 1}});
+  game.Shop("dressing").Tab(Hats).Tap("item.next").Tap("item.buy").Wait(0.2).Tap("item.previous");
+  EXPECT_TRUE(game.Shows("item.boost"));
+  EXPECT_FALSE(game.Wait(1.5).Shows("item.boost"));
+}
+
 TEST(Wardrobe, ADoubleTapBuysOnceAndLeavesTheThingOn) {
   Customer game({{"Coins", 1000}});
   const Vec2 buy = game.Shop("dressing").Tab(Costumes).Locate("item.buy");
