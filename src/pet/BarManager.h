@@ -36,6 +36,7 @@ class BarManager : public Component {
       : pet(pet), needs(pet.state.needs), prefs(pet.shell.prefs), speeds(speeds), gauges(gauges) {}
 
   // One second of a need. With a change, the need's own movement runs before and after it.
+  // No control runs all four at once: a second more of every need would be a second that never passed.
   void BarFood(NeedChange change = {});
   void BarJoy(NeedChange change = {});
   void BarEnergy(NeedChange change = {});

@@ -20,6 +20,11 @@ void Lamp::CheckEnergy() {
   }
 }
 
+void Lamp::OnUpdate() {
+  const bool isLow = pet.state.needs.energyNow <= offerAtEnergy;
+  if (isLow != std::exchange(wasLow, isLow)) CheckEnergy();
+}
+
 void Lamp::EatPotions() {
   CloseOffer();
   pet.bar->BarEnergy({.add = 1});

@@ -17,11 +17,14 @@ class Lamp : public Component {
   void EatPotions();
 
  private:
+  // While the bedroom is in view, the offer comes and goes as the energy runs down or fills up in sleep.
+  void OnUpdate() override;
   void CloseOffer() { potionVideoAnimation->Play({.speed = -1, .hideAtEnd = true}); }
 
   Pet& pet;
   Handle<Object> lamp;
   Handle<ClipPlayer> potionVideoAnimation;
+  bool wasLow = false;
 };
 
 }  // namespace zib

@@ -120,5 +120,14 @@ TEST(Sleep, ThePotionIsOfferedAtHalfEnergyOnceARun) {
   EXPECT_TRUE(game.Relaunch(0).Tap("room.bedroom").Wait(1).CanReach("potion.take"));
 }
 
+TEST(Sleep, TheOfferFollowsTheEnergyWithoutLeavingTheBedroom) {
+  // Awake, energy runs down past half; asleep, it fills up past half again.
+  Game game({{"Character_BarEnergy", 0.5003f}});
+  EXPECT_FALSE(game.Tap("room.bedroom").Wait(1).CanReach("potion.take"));
+  EXPECT_TRUE(game.Wait(20).CanReach("potion.take"));
+  EXPECT_FALSE(game.Tap("bedroom.light").Wait(10).CanReach("potion.take"));
+  EXPECT_FALSE(game.Shows("potion"));
+}
+
 }  // namespace
 }  // namespace zib
