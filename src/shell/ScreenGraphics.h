@@ -21,7 +21,6 @@ enum class Graphics {
   Intro,
   Level,
   Games,
-  Purikura,
   Food,
   Wheel,
   City,

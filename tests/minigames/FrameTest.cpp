@@ -203,7 +203,7 @@ TEST(GamesScreen, ASiblingPaysOnceAndIsNotForChildren) {
     EXPECT_FALSE(child.Wait(2).Tap("room.games").Wait(0.5).CanReach("games.kesh"));
   }
   Game game({{"IsCoppa", 2}, {"Diamonds", 0}});
-  game.Wait(2).Tap("room.games").Wait(0.5).Tap("games.kesh").Tap("games.kesh");
+  game.Wait(2).Tap("room.games").Wait(0.5).Tap("games.kesh").Wait(0.1).Tap("games.kesh");
   EXPECT_EQ(game.Int("Diamonds"), 10);
   game.Relaunch(0).Wait(2).Tap("room.games");
   EXPECT_FALSE(game.Shows("games.keshReward"));

@@ -82,6 +82,19 @@ TEST(SiblingButtons, TwoPayOnceAndAllOpenTheirPage) {
   EXPECT_EQ(game.Int("Diamonds"), 25);
 }
 
+TEST(SiblingButtons, ATapFlashesTheScreenAndTheSecondHalfOfADoubleTapOpensNoOtherPage) {
+  Game game({{"IsCoppa", 2}});
+  const Image& fade = *game.Find<Loader>().widgets.fade;
+  game.Tap("room.games").Wait(1.5);
+  ASSERT_EQ(fade.color.a, 0);
+  game.Tap("games.quib").Tap(game.Locate("games.quib"));
+  EXPECT_GT(fade.color.a, 0.9f);
+  EXPECT_THAT(game.Events("link"), ElementsAre(game.GetApp().GetShell().settings.links.quib));
+  EXPECT_EQ(game.Int("Diamonds"), 15);
+  game.Wait(1.3).Tap("games.yarro");
+  EXPECT_EQ(game.Events("link").size(), 1);
+}
+
 TEST(Hub, TheHomeOpensWithAWhiteFlashThatClears) {
   Game game;
   EXPECT_GT(std::ranges::min(game.Pixels()), 245);

@@ -50,15 +50,23 @@ Object& AddRewardMark(Object& face, std::string name) {
   return mark;
 }
 
+// Each leads out of the game to a store page: the screen flashes as it goes, and the second half of a double
+// tap opens no other page. There are three sibling games to show; a fourth button would lead nowhere.
 void AddSiblings(Object& page, Hub& hub) {
   Loader& loader = hub.loader;
   Object& shelf = page.AddChild({.at = {0, -548}, .anchor = Anchor::Bottom});
   AddPill(shelf, {0, 0}, {660, 148}, palette::white.WithAlpha(0.35f));
+  const auto leaving = [&loader](void (Loader::*open)()) {
+    return [&loader, open] {
+      loader.ColliderFadeEnable();
+      (loader.*open)();
+    };
+  };
   loader.widgets.keshReward =
-      AddRewardMark(AddSibling(shelf, "kesh", -196, [&loader] { loader.GameKesh(); }), "games.keshReward");
+      AddRewardMark(AddSibling(shelf, "kesh", -196, leaving(&Loader::GameKesh)), "games.keshReward");
   loader.widgets.quibReward =
-      AddRewardMark(AddSibling(shelf, "quib", 0, [&loader] { loader.GameQuib(); }), "games.quibReward");
-  AddSibling(shelf, "yarro", 196, [&loader] { loader.GameYarro(); });
+      AddRewardMark(AddSibling(shelf, "quib", 0, leaving(&Loader::GameQuib)), "games.quibReward");
+  AddSibling(shelf, "yarro", 196, leaving(&Loader::GameYarro));
   hub.coppa.emplace_back(shelf);
 }
 
