@@ -73,6 +73,14 @@ TEST(Shopping, WhatTheBalanceDoesNotCoverIsMarkedAndRefused) {
   EXPECT_EQ(game.Int("Diamonds"), 2);
 }
 
+TEST(Shopping, CoinsBoughtOverTheMarketUncoverWhatTheyPayFor) {
+  Shopper game({{"Coins", 3}, {"Diamonds", 500}});
+  EXPECT_FALSE(game.CanReach("market.Fruit3"));
+  game.Tap("top.coinPacks").Wait(0.5).Tap("coins.pack1").Tap("coins.close").Wait(0.5);
+  game.Tap("market.Fruit3");
+  EXPECT_EQ(game.Int("Fruit3"), 1);
+}
+
 TEST(Shopping, ALockedStallSellsNothingAlsoAfterTheSceneIsLoadedAgain) {
   Shopper game;
   game.Tap("market.next").Tap("market.next").Tap("market.back").Load("_Main");

@@ -68,7 +68,12 @@ void Market::Init() {
   GreetNewStall();
 }
 
+void Market::OnUpdate() {
+  if (markedBalances != std::pair{loader.Coins(), loader.Diamonds()}) InitMarkers();
+}
+
 void Market::InitMarkers() {
+  markedBalances = {loader.Coins(), loader.Diamonds()};
   for (const Offer& offer : offers) {
     offer.notEnough->SetActive(!CanAfford(*offer.item));
     offer.stock->SetText(offer.item->Count(prefs));

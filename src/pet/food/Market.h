@@ -44,6 +44,8 @@ class Market : public Component {
 
  private:
   void OnCreate() override;
+  // Coins bought from the top bar, say, uncover what they now pay for.
+  void OnUpdate() override;
 
   void AddLevelEntries(int level, std::vector<LevelEntry>& entries);
   void OpenAt(int stall);
@@ -64,6 +66,8 @@ class Market : public Component {
   std::vector<Stall> stalls;
   MarketWidgets widgets;
   std::vector<Offer> offers;
+  // The coins and diamonds that the markers were set for.
+  std::pair<int, int> markedBalances;
 };
 
 }  // namespace zib
