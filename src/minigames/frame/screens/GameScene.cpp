@@ -4,6 +4,7 @@
 #include "engine/animation/Tween.h"
 #include "minigames/frame/GamePet.h"
 #include "rewards/screens/NoVideoPanel.h"
+#include "rewards/screens/PrizeParts.h"
 
 namespace zib {
 namespace {
@@ -74,6 +75,7 @@ void BuildContinueMenu(Object& layer, LoaderGame& frame) {
   Dialog& dialog =
       AddDialog(layer, {.name = "continue", .title = Localized(layer, "Continue?"), .size = {590, 560}});
   Object& panel = dialog.Panel();
+  AddSunburst(panel, {0, 104}, 300);
   Object& heart = AddImage(panel, {.picture = FramePicture("heart"), .at = {0, 104}}).GetObject();
   ScaleTo(heart, Vec2{1.1f},
           {.duration = 0.4f, .ease = Ease::InOutSine, .repeat = TweenDef::Repeat::PingPong});
