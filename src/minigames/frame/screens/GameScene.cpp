@@ -114,7 +114,11 @@ void BuildGameOverButtons(Object& panel, LoaderGame& frame) {
                     .onClick = [&frame] { frame.Restart(); }});
   // A child has a medal to look at in the button's place. The button signs the player in when it must, so a
   // game needs no sign-in button of its own.
-  AddImage(panel, {.picture = FramePicture("medal"), .at = {194, row}, .size = Vec2{96}});
+  // It lies on a sunken disc, so that it reads as no button, and sways.
+  AddPill(panel, {194, row}, Vec2{112}, palette::hollow);
+  Object& medal =
+      AddImage(panel, {.picture = FramePicture("medal"), .at = {194, row + 4}, .size = Vec2{92}}).GetObject();
+  RotateTo(medal, 8, {.duration = 1.2f, .ease = Ease::InOutSine, .repeat = TweenDef::Repeat::PingPong});
   Button& leaderboard = AddButton(panel, {.name = "over.leaderboard",
                                           .at = {194, row},
                                           .size = Vec2{116},
