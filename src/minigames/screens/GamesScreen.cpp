@@ -15,7 +15,9 @@ constexpr Vec2 tileSpacing{228, -214};
 
 std::string GamesPicture(const std::string& name) { return "Atlas/Games/Games/" + name; }
 
-void AddTiles(Object& page, Loader& loader) {
+// The faces of the tiles, which pop in one after another whenever the screen opens.
+std::vector<Handle<Object>> AddTiles(Object& page, Loader& loader) {
+  std::vector<Handle<Object>> faces;
   int count = 0;
   for (const GameDef& game : GameList()) {
     const Vec2 at = firstTile + tileSpacing * Vec2{count % tilesAcross, count / tilesAcross};
@@ -30,7 +32,9 @@ void AddTiles(Object& page, Loader& loader) {
                     .at = {0, -70},
                     .box = {184, 36},
                     .style = {.size = 26}});
+    faces.emplace_back(face);
   }
+  return faces;
 }
 
 Object& AddSibling(Object& shelf, const std::string& name, float x, std::function<void()> onClick) {
@@ -70,7 +74,9 @@ void AddSiblings(Object& page, Hub& hub) {
   hub.coppa.emplace_back(shelf);
 }
 
-void Open(Pet& pet, Object& page) {
+void Open(Pet& pet, Object& page, const std::vector<Handle<Object>>& tiles) {
+  constexpr float tileDelay = 0.035f;
+  for (std::size_t k = 0; k < tiles.size(); ++k) PopIn(*tiles[k], tileDelay * static_cast<float>(k));
   Loader& loader = pet.hub.loader;
   loader.GamesGraphics();
   loader.ColliderEnable();
@@ -90,17 +96,18 @@ void BuildGamesScreen(Pet& pet, IDManager& rewards) {
   AddImage(page, {.picture = "Background/Games"});
   Object& heading = page.AddChild({.at = {0, 462}, .anchor = Anchor::Top});
   AddTitle(heading, {.text = Localized(page, "Games"), .box = {340, 88}}, Tone::Reward);
-  AddTiles(page, hub.loader);
+  std::vector<Handle<Object>> tiles = AddTiles(page, hub.loader);
   AddSiblings(page, hub);
   AddTiredCover(page, pet, rewards);
   AddBackButton(page, "games.back", [&pet] { pet.rooms->Back(); });
 
-  AddButton(*hub.screen.roomMenu[Room::Living], {.name = "room.games",
-                                                 .at = {-286, 320},
-                                                 .size = Vec2{112},
-                                                 .icon = "Atlas/Home/games",
-                                                 .anchor = Anchor::Top,
-                                                 .onClick = [&pet, &page] { Open(pet, page); }});
+  AddButton(*hub.screen.roomMenu[Room::Living],
+            {.name = "room.games",
+             .at = {-286, 320},
+             .size = Vec2{112},
+             .icon = "Atlas/Home/games",
+             .anchor = Anchor::Top,
+             .onClick = [&pet, &page, tiles = std::move(tiles)] { Open(pet, page, tiles); }});
 }
 
 }  // namespace zib
