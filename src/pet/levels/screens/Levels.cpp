@@ -58,7 +58,7 @@ GiftWidgets BuildGift(Pet& pet) {
               button.Face(),
               {.name = "gift.diamonds", .icon = KitPicture("diamond"), .at = {2, -76}, .size = {128, 44}}),
           .burst = screen.effects->AddChild({.at = at}).Add<Particles>("Diamonds"),
-          .beforePodium = screen.stage->AddChild({.at = {-16, -120}})};
+          .beforePodium = screen.stage->AddChild({.at = {-10, -175}})};
 }
 
 }  // namespace
