@@ -77,6 +77,8 @@ class Tabs : public Component {
   struct Tab {
     Handle<Button> button;
     Handle<Object> strip;
+    // The coloured plate that marks the open tab over its plain one.
+    Handle<Object> lit;
   };
 
   Tabs(PhotoManager& photo, std::vector<Tab> tabs) : photo(photo), tabs(std::move(tabs)) {}
@@ -85,8 +87,8 @@ class Tabs : public Component {
     open = chosen;
     for (std::size_t k = 0; k < tabs.size(); ++k) {
       tabs[k].strip->SetActive(k == chosen);
-      tabs[k].button->Face().scale = Vec2{k == chosen ? 1.12f : 0.9f};
-      tabs[k].button->Face().alpha = k == chosen ? 1 : 0.7f;
+      tabs[k].button->Face().scale = Vec2{k == chosen ? 1.12f : 0.94f};
+      tabs[k].lit->SetActive(k == chosen);
     }
   }
 
@@ -110,9 +112,10 @@ void AddTabs(Object& tray, PhotoManager& photo, const std::vector<Chooser*>& str
     Button& tab = AddButton(tray, {.name = std::string("photo.") + name + "Tab",
                                    .at = {x, shutterAt.y + 6},
                                    .size = tabSize,
-                                   .tone = Tone::Second});
+                                   .tone = Tone::Plain});
+    Object& lit = AddButtonPlate(tab.Face(), tabSize, Tone::Second).GetObject();
     AddImage(tab.Face(), {.picture = PhotoPicture(name), .at = {0, 6}});
-    tabs.push_back({tab, strip->list.GetObject()});
+    tabs.push_back({tab, strip->list.GetObject(), lit});
   }
   Tabs& switcher = tray.Add<Tabs>(photo, tabs);
   for (std::size_t k = 0; k < tabs.size(); ++k) {
