@@ -12,8 +12,10 @@
 namespace zib {
 namespace {
 
-// The first round fills the caches; after it, a round may end with this much more resident memory than it.
-constexpr double growthBudgetMb = 8;
+// The first round fills the caches. After it, the rounds of the second half may end with at most this much
+// more resident memory than those of the first half; the allocator makes it wander by a few MB from round to
+// round.
+constexpr double growthBudgetMb = 4;
 constexpr int homeTries = 40;
 constexpr int triesPerWay = 4;
 
@@ -88,21 +90,24 @@ bool Soak(glm::ivec2 size, double minutes) {
   const auto played = [&] { return std::chrono::duration<double>(game.outside.now - start).count() / 60; };
   fmt::print("{:>6}{:>14}{:>14}{:>11}{:>10}  {}\n", "round", "game minutes", "resident MB", "textures",
              "objects", "missed");
-  double firstMb = 0, lastMb = 0;
-  for (int round = 1; played() < minutes; ++round) {
+  std::vector<double> residentMb;
+  for (int round = 1; played() < minutes || round <= 3; ++round) {
     const std::string missed = PlayRound(game);
-    lastMb = ResidentMb();
-    if (round == 1) firstMb = lastMb;
-    fmt::print("{:>6}{:>14.1f}{:>14.1f}{:>11.3f}{:>10}{}\n", round, played(), lastMb,
+    residentMb.push_back(ResidentMb());
+    fmt::print("{:>6}{:>14.1f}{:>14.1f}{:>11.3f}{:>10}{}\n", round, played(), residentMb.back(),
                static_cast<double>(game.GetEngine().resources.TextureBytes()) / (1024.0 * 1024.0),
                game.ObjectCount(), missed);
     std::fflush(stdout);
   }
   std::filesystem::remove_all(def.save);
-  const double growth = lastMb - firstMb;
-  fmt::print("after the first round, resident memory grew by {:.1f} MB; the budget is {:.0f} MB\n", growth,
-             growthBudgetMb);
-  return growth <= growthBudgetMb;
+  const auto half = residentMb.begin() + static_cast<std::ptrdiff_t>(residentMb.size() + 1) / 2;
+  const double early = *std::max_element(residentMb.begin() + 1, half);
+  const double late = *std::max_element(half, residentMb.end());
+  fmt::print(
+      "resident memory at most {:.1f} MB in the first half after the first round, {:.1f} MB in the second; "
+      "the budget is {:.0f} MB more\n",
+      early, late, growthBudgetMb);
+  return late - early <= growthBudgetMb;
 }
 
 }  // namespace zib
