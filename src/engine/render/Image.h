@@ -20,7 +20,6 @@ class Image : public Component {
   void SetPicture(std::shared_ptr<const Picture> made);
   const std::string& Path() const { return path; }
   void SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
-  float FillAmount() const { return fillAmount; }
 
   // Stretches the picture's canvas around the object's position; without it, the picture lies as drawn.
   std::optional<Vec2> size;

@@ -27,7 +27,6 @@ struct DrawContext {
   float alpha = 1;
   Rect clip;
 
-  DrawContext Moved(const Affine& local) const { return {renderer, toWorld * local, alpha, clip}; }
   bool Sees(const Rect& local) const { return clip.Overlaps(toWorld * local); }
 };
 

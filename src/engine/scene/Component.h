@@ -25,7 +25,6 @@ class Component : public Owner {
   Engine& GetEngine() const;
 
   void SetEnabled(bool on);
-  bool IsEnabled() const { return isEnabled; }
   // Enabled, and on an object that is active in the hierarchy.
   bool IsLive() const { return isLive; }
 

@@ -24,10 +24,6 @@ void Transform3D::SetWorldTurn(const Quat& world) {
   rotation = ToEuler(parent ? glm::inverse(TurnOf(parent->ToWorld())) * world : world);
 }
 
-void Transform3D::Rotate(Vec3 about, float degrees) {
-  rotation = ToEuler(glm::angleAxis(Radians(degrees), about) * FromEuler(rotation));
-}
-
 void Transform3D::SetParent(Object& newParent) {
   const Mat4 world = ToWorld();
   GetObject().SetParent(newParent);

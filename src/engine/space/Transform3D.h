@@ -23,8 +23,6 @@ class Transform3D final : public Component {
   Vec3 WorldPosition() const { return ToWorld()[3]; }
   void SetWorldPosition(Vec3 world);
   void SetWorldTurn(const Quat& world);
-  // About an axis of its parent's space.
-  void Rotate(Vec3 about, float degrees);
   // Keeps its place and turn in the world.
   void SetParent(Object& newParent);
 

@@ -10,7 +10,6 @@ constexpr float slideTime = 0.18f;
 }  // namespace
 
 void Toggle::SetOn(bool on) {
-  isOn = on;
   const TweenDef slide{.duration = IsLive() ? slideTime : 0, .ease = Ease::OutBack};
   MoveTo(*knob, {on ? -offAt.x : offAt.x, offAt.y}, slide);
   FadeTo(*onTrack, on ? 1 : 0, {.duration = slide.duration});

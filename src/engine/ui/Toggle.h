@@ -11,13 +11,11 @@ class Toggle : public Component {
   Toggle(Object& knob, Object& onTrack) : knob(knob), onTrack(onTrack), offAt(knob.position) {}
 
   void SetOn(bool on);
-  bool IsOn() const { return isOn; }
 
  private:
   Handle<Object> knob;
   Handle<Object> onTrack;
   Vec2 offAt;
-  bool isOn = false;
 };
 
 }  // namespace zib

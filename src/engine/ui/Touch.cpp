@@ -39,7 +39,7 @@ TouchArea* Touch::Pick(const Object& root, Vec2 world) {
 }
 
 void Touch::Deliver(Object& root) {
-  wentDown = wentUp = false;
+  wentUp = false;
   for (const Event& event : std::exchange(events, {})) {
     if (event.phase == Phase::Down && isDown) Cancel();
     position = event.position;
@@ -50,7 +50,7 @@ void Touch::Deliver(Object& root) {
 }
 
 void Touch::Press(Object& root) {
-  isDown = wentDown = true;
+  isDown = true;
   reported = position;
   pressed = HandleOf(Pick(root, position));
   if (pressed) pressed->pressed.Raise(true);

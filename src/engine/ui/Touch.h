@@ -17,7 +17,6 @@ class Touch {
 
   Vec2 Position() const { return position; }
   bool IsDown() const { return isDown; }
-  bool WentDown() const { return wentDown; }
   bool WentUp() const { return wentUp; }
 
   // The topmost area at that point, and none on the backdrop. What a finger carries is passed over.
@@ -41,7 +40,6 @@ class Touch {
   // Where the finger was when the pressed area last heard of it.
   Vec2 reported{0};
   bool isDown = false;
-  bool wentDown = false;
   bool wentUp = false;
   bool isDragging = false;
   Handle<TouchArea> pressed;
