@@ -123,9 +123,4 @@ void Controller::Disconnect() {
   Store(Connection::Out);
 }
 
-void Controller::OnNotificationIdLoaded(int notificationId) {
-  shell.analytics.Send(fmt::format("Notification Id{}", notificationId));
-  shell.analytics.Send(fmt::format("Notification Hour : {}", shell.clock.Hour()));
-}
-
 }  // namespace zib

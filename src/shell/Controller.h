@@ -23,8 +23,6 @@ class Controller : public Component {
   void Connect();
   void Disconnect();
 
-  void OnNotificationIdLoaded(int notificationId);
-
   // A finished video goes to the running mini-game or else to the home; with no one listening it is lost.
   Signal<> gameVideoFinished;
   Signal<> homeVideoFinished;

@@ -4,11 +4,6 @@
 
 namespace zib {
 
-void BoardControllerBase::SetPause(bool on) {
-  isPause = on;
-  onPause.Raise(on);
-}
-
 void BoardControllerBase::Init() {
   isInitializing = true;
   Run(InitRoutine());

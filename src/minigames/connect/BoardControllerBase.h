@@ -26,8 +26,6 @@ class BoardControllerBase : public Component {
 
   explicit BoardControllerBase(BoardDef def) : def(std::move(def)) {}
 
-  void ReInit() { Init(); }
-  void SetPause(bool on);
   State CurrentState() const { return currentState; }
   // By column, then by row.
   const std::vector<Nodes>& Grid() const { return nodes; }
@@ -36,7 +34,6 @@ class BoardControllerBase : public Component {
   Signal<> onStartMoveNode;
   Signal<> onEndMovingNode;
   Signal<const MatchNode&> onNodeMatch;
-  Signal<bool> onPause;
 
  protected:
   void OnCreate() override { Init(); }
@@ -51,7 +48,6 @@ class BoardControllerBase : public Component {
 
   BoardDef def;
   State currentState = State::Idle;
-  bool isPause = false;
   bool isInitializing = false;
   bool isStartMoveNodeOnce = false;
   // Where the finger points in the physics space, and the same pulled into the grid.

@@ -57,7 +57,7 @@ class BoardControllerLineLinkPhysic : public BoardControllerBase {
   Routine DropNodes(int quantity);
   void DropNode();
 
-  bool TakesInput() const { return !isPause && !isInitializing && currentState == State::Idle; }
+  bool TakesInput() const { return !isInitializing && currentState == State::Idle; }
   void UpdateInput();
   void UpdateLines();
   void MatchByLinkedList();

@@ -16,7 +16,7 @@ void Countdown::OnCreate() {
 void Countdown::Begin() {
   Cancel("GameOver");
   timeOut->Hide();
-  isTimedOut = isHeld = false;
+  isHeld = false;
   timer = fullCount;
   Every("Timer", firstTick, 1, [this] { Timer(); });
 }
@@ -37,7 +37,6 @@ void Countdown::Timer() {
   if (timer > 0) return;
 
   End();
-  isTimedOut = true;
   timeOut->Show();
   game.sound.Malus();
   After("GameOver", noticeTime, [this] {

@@ -21,7 +21,6 @@ class Countdown : public Component {
   // The count has no bounds; at 0 or below, the next tick times the game out.
   void Add(int seconds);
   int Count() const { return timer; }
-  bool IsTimedOut() const { return isTimedOut; }
 
   // The count stands still, as during a fall, until this is cleared or the count begins again.
   bool isHeld = false;
@@ -38,7 +37,6 @@ class Countdown : public Component {
   Handle<Object> timeOut;
   float firstTick;
   int timer = fullCount;
-  bool isTimedOut = false;
 };
 
 }  // namespace zib
