@@ -45,7 +45,7 @@ float Eased(Ease ease, float t) {
 Ease ReadEase(const Data& name) {
   constexpr std::array names{"linear",    "step",   "inQuad",  "outQuad",    "inOutQuad", "outCubic",
                              "inOutSine", "inBack", "outBack", "outElastic", "outBounce"};
-  const auto found = std::ranges::find(names, name.String());
+  const auto* const found = std::ranges::find(names, name.String());
   if (found == names.end()) name.Fail("is not a known ease");
   return static_cast<Ease>(found - names.begin());
 }

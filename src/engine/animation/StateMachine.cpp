@@ -13,18 +13,18 @@ std::string FullName(const Data& layer, const Data& state) {
   return layer["name"].String() + "." + state.Key();
 }
 
-StateMachine::State ReadState(const Data& def, const Data& layer, const ClipSet& clips) {
-  def.AllowOnly({"clip", "clips", "by", "follow", "next", "fade"});
-  StateMachine::State state{.name = def.Key(),
-                            .fullName = FullName(layer, def),
-                            .by = def.Find("clips") ? def["by"].String() : "",
-                            .follow = def.Bool("follow", false),
-                            .fade = def.Float("fade", StateMachine::defaultFade)};
-  for (const Data& name : def.Find("clip") ? std::vector{def["clip"]} : def.Items("clips")) {
+StateMachine::State ReadState(const Data& entry, const Data& layer, const ClipSet& clips) {
+  entry.AllowOnly({"clip", "clips", "by", "follow", "next", "fade"});
+  StateMachine::State state{.name = entry.Key(),
+                            .fullName = FullName(layer, entry),
+                            .by = entry.Find("clips") ? entry["by"].String() : "",
+                            .follow = entry.Bool("follow", false),
+                            .fade = entry.Float("fade", StateMachine::defaultFade)};
+  for (const Data& name : entry.Find("clip") ? std::vector{entry["clip"]} : entry.Items("clips")) {
     state.clips.push_back(clips.Find(name.String()));
     if (!state.clips.back()) name.Fail("is not a clip of the set");
   }
-  if (const auto next = def.Find("next")) state.next = StateIndex(*next, layer["states"].Members());
+  if (const auto next = entry.Find("next")) state.next = StateIndex(*next, layer["states"].Members());
   return state;
 }
 

@@ -10,7 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/resources/Data.h"
 
-struct _TTF_Font;
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name for its font
 
 namespace zib {
 

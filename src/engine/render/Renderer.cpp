@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Shaders.h"
 
@@ -13,7 +14,7 @@ constexpr Color clearColor = Color::Hex(0x3b2a55);
 
 std::array<std::uint8_t, 4> Premultiply(const Paint& paint, float alpha) {
   const float a = Clamp01(paint.color.a * alpha);
-  const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
+  const auto byte = [](float value) { return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255)); };
   return {byte(paint.color.r * a), byte(paint.color.g * a), byte(paint.color.b * a),
           byte(paint.additive ? 0 : a)};
 }
@@ -43,8 +44,9 @@ Renderer::Renderer(const std::filesystem::path& shaders) : program(LinkProgram(s
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
   glEnableVertexAttribArray(1);
+  // GL takes the colour's offset in the vertex as a pointer.
   glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                        reinterpret_cast<void*>(sizeof(Corner)));
+                        reinterpret_cast<void*>(sizeof(Corner)));  // NOLINT(performance-no-int-to-ptr)
 
   constexpr std::uint32_t opaqueWhite = 0xffffffff;
   whiteTexture.Write(&opaqueWhite, {0, 0}, {1, 1});

@@ -63,7 +63,7 @@ void Particles3D::OnLateUpdate() {
 }
 
 void Particles3D::EmitDue() {
-  const float before = *time;
+  const float before = time.value();
   const float now = *time += DeltaTime();
   for (const Emitter3D& emitter : *emitters) {
     const auto bornBy = [&](float then) {

@@ -9,7 +9,7 @@ namespace zib {
 class ProgressBar : public Component {
  public:
   // `fill` comes at its full size.
-  explicit ProgressBar(Image& fill) : fill(fill), fullSize(*fill.size) { SetValue(0); }
+  explicit ProgressBar(Image& fill) : fill(fill), fullSize(fill.size.value()) { SetValue(0); }
 
   void SetValue(float newValue) {
     value = Clamp01(newValue);
