@@ -32,8 +32,8 @@ class BarManager : public Component {
   static constexpr float rowShare = 1.f / 6;
   static constexpr float tartarShare = 1.f / 3;
 
-  BarManager(Pet& pet, const NeedSpeeds& speeds, const NeedGauges& gauges)
-      : pet(pet), needs(pet.state.needs), prefs(pet.shell.prefs), speeds(speeds), gauges(gauges) {}
+  BarManager(Pet& pet, const NeedSpeeds& speeds, NeedGauges gauges)
+      : pet(pet), needs(pet.state.needs), prefs(pet.shell.prefs), speeds(speeds), gauges(std::move(gauges)) {}
 
   // One second of a need. With a change, the need's own movement runs before and after it.
   // No control runs all four at once: a second more of every need would be a second that never passed.

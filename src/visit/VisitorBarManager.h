@@ -8,7 +8,7 @@ namespace zib {
 
 class VisitorBarManager : public Component {
  public:
-  VisitorBarManager(Visitor& visitor, const NeedGauges& gauges) : visitor(visitor), gauges(gauges) {}
+  VisitorBarManager(Visitor& visitor, NeedGauges gauges) : visitor(visitor), gauges(std::move(gauges)) {}
 
   void Init();
   const Needs& Drawn() const { return visitor.needs; }

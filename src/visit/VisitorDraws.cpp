@@ -148,6 +148,7 @@ void DrawHome(Random& random, int level, const std::vector<RoomCatalogue>& rooms
   };
 
   // One of fourteen patterns: which rooms keep to one theme. The last puts the whole home in one.
+  // NOLINTBEGIN(modernize-use-bool-literals): a grid of ones and noughts shows the pattern at a glance.
   constexpr std::array<std::array<bool, 4>, 13> patterns{{{1, 1, 1, 1},
                                                           {1, 0, 0, 0},
                                                           {0, 1, 0, 0},
@@ -161,6 +162,7 @@ void DrawHome(Random& random, int level, const std::vector<RoomCatalogue>& rooms
                                                           {1, 0, 1, 1},
                                                           {1, 1, 0, 1},
                                                           {0, 0, 0, 0}}};
+  // NOLINTEND(modernize-use-bool-literals)
   const int pattern = random.Int(0, patterns.size() + 1);
   if (pattern < std::ssize(patterns)) {
     for (std::size_t room = 0; room < rooms.size(); ++room) drawRoom(rooms[room], patterns[pattern].at(room));

@@ -21,8 +21,8 @@ struct HopperWidgets {
 class CarrotHopPlayerManager : public Component {
  public:
   CarrotHopPlayerManager(MiniGame& game, const CarrotHopTuning& tuning, CarrotHopGameManager& gameManager,
-                         TimeBar& timeBar, const HopperWidgets& widgets)
-      : game(game), tuning(tuning), gameManager(gameManager), timeBar(timeBar), widgets(widgets) {}
+                         TimeBar& timeBar, HopperWidgets widgets)
+      : game(game), tuning(tuning), gameManager(gameManager), timeBar(timeBar), widgets(std::move(widgets)) {}
 
   // Does nothing in mid-air or in the sea.
   void DoMove(Hop hop);

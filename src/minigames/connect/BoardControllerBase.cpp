@@ -49,7 +49,7 @@ Handle<Node> BoardControllerBase::MakeNodeFor(int x, int y) {
     // With too few templates a run cannot always be avoided.
     Random& random = GetEngine().random;
     const int index = allowed.empty() ? random.Int(0, count) : allowed[random.Int(0, std::ssize(allowed))];
-    if (const Handle<Node> node = MakeNode(index)) return node;
+    if (Handle<Node> node = MakeNode(index)) return node;
     DropPrototype(index);
   }
   return {};

@@ -22,9 +22,9 @@ struct SchoolTuning {
 
 class SchoolGameManager : public Component {
  public:
-  SchoolGameManager(MiniGame& game, const SchoolTuning& tuning, const SchoolBoard& board, TimeBar& timeBar,
+  SchoolGameManager(MiniGame& game, const SchoolTuning& tuning, SchoolBoard board, TimeBar& timeBar,
                     GamePet& pet, Object& tuto)
-      : game(game), tuning(tuning), board(board), timeBar(timeBar), pet(pet), tuto(tuto) {}
+      : game(game), tuning(tuning), board(std::move(board)), timeBar(timeBar), pet(pet), tuto(tuto) {}
 
  private:
   void OnStart() override;

@@ -31,7 +31,7 @@ struct FoodWidgets {
 
 class Food : public Component {
  public:
-  Food(Pet& pet, MealRules rules, const std::vector<Stall>& stalls, FoodWidgets widgets);
+  Food(Pet& pet, MealRules rules, const std::vector<Stall>& stalls, FoodWidgets given);
 
   // Shows the first item that is in stock.
   void Init() { ShowFrom(0); }

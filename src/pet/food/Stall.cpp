@@ -27,6 +27,7 @@ std::vector<FoodItem> ReadFoods(const Data& stall) {
 std::vector<FoodItem> ReadPotions(const Data& stall) {
   stall.AllowOnly({"name", "level", "potions"});
   std::vector<FoodItem> potions;
+  potions.reserve(std::size(potionKeys));
   for (const char* key : potionKeys)
     potions.push_back({key, Payment::Diamonds, stall["potions"][key].Int(1), Potion(potions.size())});
   return potions;

@@ -58,7 +58,9 @@ NeedGauges BuildRoomBar(Pet& pet) {
 
 NeedGauges AddRoomBar(Object& bar, Room current, std::function<void(Room)> open, Signal<Room>& entered) {
   AddPanel(bar, {0, -592}, {Display::width + 16, 272});
-  const auto column = [&](Column def) { return BuildColumn(bar, def, open, def.room == current, entered); };
+  const auto column = [&](const Column& def) {
+    return BuildColumn(bar, def, open, def.room == current, entered);
+  };
   return {.food = column({Room::Kitchen, "kitchen", "food"}),
           .joy = column({Room::Living, "living", "joy"}),
           .energy = column({Room::Bedroom, "bedroom", "energy"}),

@@ -45,9 +45,10 @@ Object& AddStep(Object& panel, const StepDef& def, const std::function<void(Rati
 void AddStars(Object& panel, const std::function<void(int)>& onChosen) {
   Object& row = panel.AddChild({.at = {0, -68}});
   for (int stars = 1; stars <= starCount; ++stars) {
-    Button& button = AddButton(row, {.name = fmt::format("rating.star{}", stars),
-                                     .at = {starPitch * static_cast<float>(stars - 1 - starCount / 2), 0},
-                                     .tone = {}});
+    Button& button =
+        AddButton(row, {.name = fmt::format("rating.star{}", stars),
+                        .at = {starPitch * (static_cast<float>(stars - 1) - (starCount - 1) / 2.f), 0},
+                        .tone = {}});
     AddImage(button.Face(), {.picture = "Atlas/Rating/starHollow"});
     AddImage(button.Face(), {.name = "lit", .picture = "Atlas/Rating/star", .hidden = true});
     button.sound = "Ui/pop";

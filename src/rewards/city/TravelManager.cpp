@@ -73,7 +73,7 @@ void TravelManager::Init(TravelWidgets screen) {
 
 void TravelManager::AnnounceLikes() {
   const int likeBonus = prefs.Int("Travel_Like_Bonus");
-  if (likeBonus <= 0) return;
+  if (likeBonus <= 0 || !widgets) return;
   prefs.SetInt("Travel_Like_Bonus", 0);
   pet.hub.sound.Bonus();
   widgets->likeBonusLabel->SetText("+" + std::to_string(likeBonus));

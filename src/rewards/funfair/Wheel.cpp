@@ -11,7 +11,7 @@ using Prize = WheelSegment::Prize;
 Prize ReadPrize(const Data& name) {
   constexpr std::array<std::string_view, 6> names{"diamonds", "coins",  "potionEnergy",
                                                   "stickers", "replay", "nothing"};
-  const auto found = std::ranges::find(names, name.String());
+  const auto* const found = std::ranges::find(names, name.String());
   if (found == names.end()) name.Fail("is no prize of the wheel");
   return static_cast<Prize>(found - names.begin());
 }

@@ -20,7 +20,7 @@ void BuildCeremonyBackdrop(Object& backdrop, std::string_view /*variant*/) {
   AddImage(backdrop, {.picture = "Background/LevelUp/podium", .at = {0, -62}});
 }
 
-Label& AddRibbon(Object& parent, LabelDef def) {
+Label& AddRibbon(Object& parent, const LabelDef& def) {
   Object& ribbon =
       AddImage(parent, {.name = "ribbon", .picture = "Atlas/Level/Level02/ribbon", .at = def.at}).GetObject();
   return AddLabel(ribbon, {def.name, def.text, {0, 12}, {420, 90}, TextOn(Tone::Warning, 68)});
