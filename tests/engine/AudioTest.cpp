@@ -23,7 +23,7 @@ TEST_F(Sounding, PitchShortensASoundAndTheGlobalPauseLetsItRunUnheard) {
   EXPECT_GT(frames, 100);
   EXPECT_EQ(Noted(), "Ui/interlude");
   engine.audio.SetPaused(true);
-  EXPECT_NEAR(FramesOf({.pitch = 2}), frames / 2, 1);
+  EXPECT_NEAR(FramesOf({.pitch = 2}), frames / 2.0, 1);
   EXPECT_EQ(Noted(), "");
 }
 

@@ -226,7 +226,8 @@ class ComingBack : public testing::Test {
   void GoHome() {
     constexpr std::array backs{"missions.back", "funfair.back", "travel.back", "album.back", "city.back"};
     for (int steps = 0; steps < 4 && !game.CanReach("room.city"); ++steps) {
-      const auto back = std::ranges::find_if(backs, [this](const char* name) { return game.CanReach(name); });
+      const auto* const back =
+          std::ranges::find_if(backs, [this](const char* name) { return game.CanReach(name); });
       ASSERT_NE(back, backs.end());
       game.Tap(*back).Wait(1);
     }

@@ -58,8 +58,8 @@ const Step steps[] = {
 
 // From the step named `first` up to, but without, the one named `end`.
 void Play(Game& game, std::string_view first = "intro", std::string_view end = {}) {
-  for (auto step = std::ranges::find(steps, first, &Step::name); step != std::end(steps) && step->name != end;
-       ++step) {
+  for (const auto* step = std::ranges::find(steps, first, &Step::name);
+       step != std::end(steps) && step->name != end; ++step) {
     ASSERT_THAT(Reachable(game), UnorderedElementsAreArray(step->offered)) << step->name;
     step->take(game);
     game.Wait(0.8);

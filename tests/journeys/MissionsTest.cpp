@@ -104,7 +104,8 @@ TEST(HiddenObjects, TheyGetCommonerWithTheLevelAndAFoundOneNeverComesBack) {
     }
     EXPECT_EQ(shown[18], 0);
     EXPECT_EQ(shown[20], draws);
-    EXPECT_NEAR(shown[19], draws / chance, draws / chance / 4) << level;
+    const double expected = static_cast<double>(draws) / chance;
+    EXPECT_NEAR(shown[19], expected, expected / 4) << level;
   }
 }
 

@@ -39,7 +39,7 @@ TEST_F(Protocol, PlaysByNameAndByPixelAndTellsWhatIsOnScreen) {
   EXPECT_EQ(Entry("events", "Ui/click")["kind"], "sound");
   EXPECT_EQ(Ask("events")["events"], Json::array());
 
-  for (const auto line :
+  for (const auto* const line :
        {"hold options.sound", "slide options.title 0.2", "release", "drag options.sound options.title"})
     Ask(line);
   EXPECT_FALSE(Ask("keys")["keys"].contains("Mute"));
@@ -61,7 +61,7 @@ TEST_F(Protocol, PlaysByNameAndByPixelAndTellsWhatIsOnScreen) {
 TEST_F(Protocol, ARelaunchWritesKeysOfEachTypeAndTheyReadBackTheSame) {
   Ask(R"(relaunch -60 {"int": 1, "float": 1.0, "tenths": 0.8, "huge": 1e20, "text": "a b", "Policy": null})");
   const std::string keys = Answer(game, "keys");
-  for (const auto key :
+  for (const auto* const key :
        {R"("int":1,)", R"("float":1.0,)", R"("tenths":0.8)", R"("huge":1e+20,)", R"("text":"a b")"})
     EXPECT_THAT(keys, testing::HasSubstr(key));
   EXPECT_FALSE(game.Prefs().Has("Policy"));
@@ -69,7 +69,7 @@ TEST_F(Protocol, ARelaunchWritesKeysOfEachTypeAndTheyReadBackTheSame) {
 
 TEST_F(Protocol, ABadCommandIsAnErrorThatChangesNothing) {
   const Instant before = game.outside.now;
-  for (const auto line :
+  for (const auto* const line :
        {"dance", "wait", "wait soon", "wait -1", "wait nan", "tap nothing", "tap options.sound", "tap 1 two",
         "press 1", "drag top.options nothing", "load Boot", "load Nowhere", "shot /no/such/folder.png",
         "background 1e14", "relaunch 5 [1]", R"(relaunch 5 {"a": true})", R"(relaunch 5 {"a": 4294967296})",

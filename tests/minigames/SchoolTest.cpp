@@ -27,7 +27,7 @@ std::string AnswerButton(Game& game, bool isRight) {
   std::array<std::string, slotCount> slots;
   for (std::size_t i = 0; i < slotCount; ++i) slots[i] = game.TextOf(fmt::format("school.slot{}", i + 1));
   for (std::size_t i = 0; i < answerCount; ++i) {
-    const std::string button = fmt::format("school.answer{}", i + 1);
+    std::string button = fmt::format("school.answer{}", i + 1);
     if (Solves(slots, game.TextOf(button + ".text")) == isRight) return button;
   }
   return "none";

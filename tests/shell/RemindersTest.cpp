@@ -31,7 +31,7 @@ TEST(Reminders, TheFirstLaunchsHourOrElseThePresentOneSetsAllTenDelays) {
               {.now = "2026-03-04T" + now + ":00"});
     std::vector<std::chrono::seconds> delays, expected;
     for (const Reminder& reminder : PendingAfterPause(game)) delays.push_back(reminder.delay);
-    for (const int day : {0, 1, 2, 3, 4, 5, 6, 7, 14, 28}) expected.push_back(first + day * 24h);
+    for (const int day : {0, 1, 2, 3, 4, 5, 6, 7, 14, 28}) expected.emplace_back(first + day * 24h);
     EXPECT_EQ(delays, expected) << sessionStartHour << " " << now;
   }
 }

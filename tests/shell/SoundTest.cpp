@@ -44,7 +44,7 @@ TEST(Sounds, OneBubbleInFourPopsWithAnyOfThreeClips) {
   const auto heard = Heard(game, [&] {
     for (int contact = 0; contact < 2400; ++contact) sound.Bubble();
   });
-  for (const auto clip : {"Sound/bubble1", "Sound/bubble2", "Sound/bubble3"})
+  for (const auto* const clip : {"Sound/bubble1", "Sound/bubble2", "Sound/bubble3"})
     EXPECT_NEAR(std::ranges::count(heard, clip), 200, 60) << clip;
 }
 

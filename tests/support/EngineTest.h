@@ -27,7 +27,7 @@ class EngineTest : public testing::Test {
   }
 
   void Note(std::string_view word) { journal.append(journal.empty() ? "" : " ").append(word); }
-  auto Noting(std::string word) {
+  auto Noting(const std::string& word) {
     return [this, word](auto&&...) { Note(word); };
   }
   // The words noted since the last time.

@@ -62,7 +62,7 @@ class Child {
   // Closes what came up by itself and waits out a ceremony, until the rooms can be reached again.
   void Settle() {
     for (int step = 0; step < 60; ++step) {
-      const auto button =
+      const auto* const button =
           std::ranges::find_if(panelButtons, [&](const char* name) { return game.CanReach(name); });
       if (button != panelButtons.end()) {
         game.Tap(*button).Wait(1);
@@ -247,22 +247,17 @@ class Child {
     return game.Int("Coins") < coins || game.Int("Diamonds") < diamonds;
   }
 
-  void SpinTheWheel() {
-    Room("living");
-    game.Tap("room.city").Wait(2);
-    if (!game.CanReach("city.casino")) return Settle();
-    game.Tap("city.casino").Wait(2);
-    if (game.CanReach("wheel.spin")) game.Tap("wheel.spin").Wait(12);
-    Settle();
-  }
-
+  void SpinTheWheel() { InTheCity("city.casino", "wheel.spin", 12); }
   // Goes on the trip that is free again.
-  void Travel() {
+  void Travel() { InTheCity("city.travel", "travel.go", 20); }
+
+  // Enters a building of the city and taps its one button, if it is there, for so many seconds.
+  void InTheCity(std::string_view building, std::string_view button, double seconds) {
     Room("living");
     game.Tap("room.city").Wait(2);
-    if (!game.CanReach("city.travel")) return Settle();
-    game.Tap("city.travel").Wait(2);
-    if (game.CanReach("travel.go")) game.Tap("travel.go").Wait(20);
+    if (!game.CanReach(building)) return Settle();
+    game.Tap(building).Wait(2);
+    if (game.CanReach(button)) game.Tap(button).Wait(seconds);
     Settle();
   }
 
@@ -302,7 +297,8 @@ int Main(CommandLine line) {
     if (line.Is("--help")) {
       fmt::print("{}", usage);
       return EXIT_SUCCESS;
-    } else if (line.Is("--verbose")) {
+    }
+    if (line.Is("--verbose")) {
       isVerbose = true;
     } else if (line.Is("--days")) {
       days = static_cast<int>(line.Number());

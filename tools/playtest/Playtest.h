@@ -49,7 +49,7 @@ class Playtest {
     int drawCalls = 0;
   };
 
-  explicit Playtest(PlaytestDef def);
+  explicit Playtest(PlaytestDef given);
   ~Playtest();
 
   Playtest& Wait(double seconds);
@@ -77,7 +77,7 @@ class Playtest {
   std::vector<Control> Controls();
   bool CanReach(std::string_view control);
   // Where the shown object of that name is.
-  Vec2 Locate(std::string_view object);
+  Vec2 Locate(std::string_view name);
   bool Shows(std::string_view object) { return FindShown(object) != nullptr; }
   std::vector<Text> Texts();
   // The text of the label on screen that has this name.

@@ -95,7 +95,7 @@ class StandInSharing final : public Sharing {
       : folder(std::move(folder)), outside(outside) {}
 
   std::optional<std::filesystem::path> Share(const SharedPicture& picture) override {
-    const auto file = outside.canSavePictures ? folder.Share(picture) : std::nullopt;
+    auto file = outside.canSavePictures ? folder.Share(picture) : std::nullopt;
     outside.events.push_back({"share", file ? file->string() : ""});
     return file;
   }

@@ -32,6 +32,7 @@ std::vector<std::string> TextureSheet::Encode() {
 Packing TextureSheet::Arrange(int extrusion) const {
   const int block = grid.Block();
   std::vector<glm::ivec2> sizes;
+  sizes.reserve(cutouts.size());
   for (const Cutout& cutout : cutouts) sizes.push_back((cutout.bitmap.Size() + 2 * extrusion) / block);
   auto packing = Packing::Find(sizes, largestTextureSide / block);
   if (!packing) {
