@@ -179,7 +179,9 @@ Json Ask(Playtest& game, const std::string& command, Arguments& arguments) {
                return Json{{"name", t.name},
                            {"text", t.text},
                            {"fit", std::round(t.fit * 100) / 100},
-                           {"lines", t.lines}};
+                           {"lines", t.lines},
+                           {"size", std::round(t.size * 10) / 10},
+                           {"cut", t.isCut}};
              })}};
   }
   if (command == "events") return {{"events", List(game.Events(), DescribeEvent)}};

@@ -16,6 +16,8 @@ namespace {
 using namespace std::chrono;
 
 constexpr double dragTime = 0.3;
+// In units: what rounding leaves over.
+constexpr float textSlack = 0.5f;
 // Far beyond any save's life, and well within what the clock can count.
 constexpr double clockLimit = 5e12;
 
@@ -266,8 +268,24 @@ std::vector<Playtest::Text> Playtest::Texts() {
     const Label* label = object.Get<Label>();
     if (!label || !label->IsLive()) return;
     const Rect area = VisibleArea(object, GetEngine().display.View());
-    if (area.Size().x > 0 && area.Contains(object.WorldPosition()))
-      texts.push_back({object.name, label->Text(), label->Fit(), label->LineCount()});
+    if (area.Size().x <= 0 || !area.Contains(object.WorldPosition())) return;
+    const Affine toWorld = object.ToWorld();
+    const Rect extent = label->Extent();
+    const Rect shown = toWorld * extent;
+    const bool fitsBox =
+        extent.Size().x <= label->Box().x + textSlack && extent.Size().y <= label->Box().y + textSlack;
+    bool scrolls = false;
+    for (const Object* above = object.Parent(); above; above = above->Parent()) {
+      const TouchArea* touch = above->Get<TouchArea>();
+      scrolls = scrolls || (touch && touch->def.takesDrags);
+    }
+    // What scrolls or pans shows a part of itself at a time.
+    const bool isInside =
+        scrolls || (shown.min.x >= area.min.x - textSlack && shown.min.y >= area.min.y - textSlack &&
+                    shown.max.x <= area.max.x + textSlack && shown.max.y <= area.max.y + textSlack);
+    const float em = label->LaidOutSize() * Length(toWorld.yAxis) * GetEngine().display.PixelsPerUnit();
+    texts.push_back(
+        {object.name, label->Text(), label->Fit(), label->LineCount(), em, !fitsBox || !isInside});
   });
   return texts;
 }

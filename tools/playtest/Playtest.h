@@ -42,6 +42,11 @@ class Playtest {
     std::string text;
     float fit;
     int lines;
+    // The height of an em as drawn, in pixels.
+    float size;
+    // No size fits the box, or the text runs past the screen or the clip it shows in, if that does not
+    // scroll.
+    bool isCut;
   };
   struct Timing {
     std::vector<double> frameMs;

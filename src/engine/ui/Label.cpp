@@ -29,6 +29,15 @@ void Label::SetText(std::string newText) {
   laidOutIn = nullptr;
 }
 
+Rect Label::Extent() const {
+  float width = 0;
+  for (const TextLayout::Line& line : layout.lines) width = std::max(width, line.width * layout.size);
+  const float lines = static_cast<float>(layout.lines.size());
+  const float height = lines == 0 ? 0 : layout.size * (1 + TextLayout::lineSpacing * (lines - 1));
+  const float center = static_cast<float>(style.align) * (box.x - width) / 2;
+  return Rect::Around({center, 0}, {width, height});
+}
+
 void Label::LayOut() {
   const Font* font = GetEngine().GetFont();
   if (!font || font == laidOutIn) return;

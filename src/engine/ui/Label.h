@@ -29,7 +29,11 @@ class Label : public Component {
   Vec2 Box() const { return box; }
   // How far the text shrank to fit its box, 1 at its own size; 0 before it is laid out.
   float Fit() const { return layout.size / style.size; }
+  // The size it is laid out at, in units.
+  float LaidOutSize() const { return layout.size; }
   int LineCount() const { return static_cast<int>(layout.lines.size()); }
+  // Where the laid-out text lies, around the object; wider or taller than the box when no size fits it.
+  Rect Extent() const;
   void SetColor(Color color) { style.color = color; }
   void SetShadow(std::optional<Color> shadow) { style.shadow = shadow; }
 

@@ -30,7 +30,7 @@ std::vector<Handle<Object>> AddTiles(Object& page, Loader& loader) {
     AddImage(face, {.picture = GamesPicture(game.name), .at = {0, 22}});
     AddLabel(face, {.text = Localized(page, game.Leaderboard()),
                     .at = {0, -70},
-                    .box = {184, 36},
+                    .box = {200, 36},
                     .style = {.size = 26}});
     faces.emplace_back(face);
   }

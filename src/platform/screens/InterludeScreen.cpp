@@ -22,8 +22,8 @@ InterludeScreen BuildInterludeScreen(Object& parent, std::function<void()> onSki
 
   Object& bar = root.AddChild({.at = {0, 566}, .anchor = Anchor::Top});
   AddButton(bar, {.name = "video.skip",
-                  .at = {-222, 0},
-                  .size = {230, 96},
+                  .at = {-180, 0},
+                  .size = {320, 96},
                   .tone = Tone::Warning,
                   .icon = KitPicture("close"),
                   .text = Localized(root, "Skip"),

@@ -20,7 +20,7 @@ void BuildTopBar(HomeScreen& screen) {
   widgets.coinDisplay.emplace_back(
       AddPriceTag(bar, {.name = "top.coins", .icon = KitPicture("coin"), .at = {-4, 0}, .size = {188, 52}}));
   widgets.diamondDisplay.emplace_back(AddPriceTag(
-      bar, {.name = "top.diamonds", .icon = KitPicture("diamond"), .at = {181, 0}, .size = {146, 52}}));
+      bar, {.name = "top.diamonds", .icon = KitPicture("diamond"), .at = {186, 0}, .size = {156, 52}}));
   screen.optionsButton =
       AddButton(bar, {.name = "top.options", .at = {308, 0}, .size = Vec2{78}, .icon = KitPicture("gear")});
 }

@@ -56,8 +56,8 @@ void AddTile(Object& tray, const OptionDef& def) {
   AddImage(button.Face(), {.picture = Icon(def.icon), .at = {0, 24}, .size = Vec2{72}});
   AddLabel(button.Face(), {.name = "options." + def.icon + ".text",
                            .text = Localized(tray, def.text),
-                           .at = {0, -36},
-                           .box = {146, 36},
+                           .at = {0, -38},
+                           .box = {150, 58},
                            .style = TextOn(def.tone, 27)});
 }
 

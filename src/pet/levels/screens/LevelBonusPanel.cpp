@@ -11,6 +11,10 @@ namespace {
 
 constexpr float rowWidth = 600;
 constexpr float widestEntry = 176;
+// More in a row would squeeze their names below reading size.
+constexpr int mostPerRow = 4;
+constexpr float rowStep = 188;
+constexpr Vec2 panelSize{640, 740};
 
 std::string PanelPicture(std::string_view name) { return fmt::format("Atlas/Level/Level02/{}", name); }
 
@@ -20,8 +24,8 @@ Object& AddRays(Object& parent, const std::string& picture, float size) {
   return rays;
 }
 
-void BuildPrize(Object& panel, LevelBonusWidgets& widgets) {
-  Object& prize = panel.AddChild({.at = {0, 196}});
+void BuildPrize(Object& panel, LevelBonusWidgets& widgets, float lift) {
+  Object& prize = panel.AddChild({.at = {0, 196 + lift}});
   prize.MoveBehind(*panel.Children().front());
   AddRays(prize, PanelPicture("sunburst"), 340);
   const auto addIcon = [&](const std::string& name) -> Object& {
@@ -55,18 +59,26 @@ Object& BuildEntry(Object& panel, LevelBonus& bonus, const LevelEntry& entry, Ve
   return place;
 }
 
-void BuildEntries(Object& panel, LevelBonus& bonus) {
-  const std::vector<LevelEntry> entries = bonus.Entries();
-  const auto count = static_cast<float>(entries.size());
-  const float width = std::min(rowWidth / count, widestEntry);
-  for (float x = width * (1 - count) / 2; const LevelEntry& entry : entries) {
-    bonus.widgets.bonusAnimation.emplace_back(BuildEntry(panel, bonus, entry, {x, -90}, width));
-    x += width;
+int RowCount(std::size_t entries) {
+  return std::max(1, static_cast<int>(entries + mostPerRow - 1) / mostPerRow);
+}
+
+void BuildEntries(Object& panel, LevelBonus& bonus, const std::vector<LevelEntry>& entries, float lift) {
+  const int rows = RowCount(entries.size());
+  const int perRow = (static_cast<int>(entries.size()) + rows - 1) / rows;
+  const float width = std::min(rowWidth / static_cast<float>(perRow), widestEntry);
+  for (int first = 0, row = 0; first < std::ssize(entries); first += perRow, ++row) {
+    const int count = std::min(perRow, static_cast<int>(std::ssize(entries)) - first);
+    float x = width * static_cast<float>(1 - count) / 2;
+    for (int k = first; k < first + count; ++k, x += width) {
+      const Vec2 at{x, -90 + lift - rowStep * static_cast<float>(row)};
+      bonus.widgets.bonusAnimation.emplace_back(BuildEntry(panel, bonus, entries[k], at, width));
+    }
   }
 }
 
-Object& BuildVideoButton(Object& panel, LevelBonus& bonus, int coins) {
-  Object& offer = panel.AddChild({.at = {212, 186}});
+Object& BuildVideoButton(Object& panel, LevelBonus& bonus, int coins, float lift) {
+  Object& offer = panel.AddChild({.at = {212, 186 + lift}});
   Button& button =
       AddButton(offer, {.name = "bonus.video", .size = {156, 164}, .tone = Tone::Go, .onClick = [&bonus] {
                           bonus.RewardLevel();
@@ -85,13 +97,17 @@ void BuildPanel(Pet& pet, Object& instance, int panelLevel) {
   LevelBonus& bonus = instance.Add<LevelBonus>(pet, panelLevel);
   const int level = bonus.Level();
   const std::string title = instance.GetScene().GetEngine().localization.Text("Level number", level);
-  Dialog& dialog = AddDialog(instance, {.name = "bonus", .title = title, .size = {640, 740}});
+  const std::vector<LevelEntry> entries = bonus.Entries();
+  // Each row beyond the first makes the panel taller, half above and half below.
+  const float extra = rowStep * static_cast<float>(RowCount(entries.size()) - 1);
+  const float lift = extra / 2;
+  Dialog& dialog = AddDialog(instance, {.name = "bonus", .title = title, .size = panelSize + Vec2{0, extra}});
   Object& panel = dialog.Panel();
   AddRays(dialog.GetObject(), "Background/LevelUp/rays", 2000).MoveBehind(panel);
-  BuildPrize(panel, bonus.widgets);
-  BuildEntries(panel, bonus);
-  bonus.widgets.rewardMenu = BuildVideoButton(panel, bonus, pet.level->table.VideoCoins(level));
-  AddOkButton(dialog, "bonus.ok", {0, -276});
+  BuildPrize(panel, bonus.widgets, lift);
+  BuildEntries(panel, bonus, entries, lift);
+  bonus.widgets.rewardMenu = BuildVideoButton(panel, bonus, pet.level->table.VideoCoins(level), lift);
+  AddOkButton(dialog, "bonus.ok", {0, -276 - lift});
   dialog.closed.Connect([&bonus] { bonus.Quit(); });
   dialog.Open();
 }

@@ -169,7 +169,7 @@ Tutorial BuildTutorial(Pet& pet, const GiftControls& gift) {
   Object& welcome = intro.AddChild();
   Button& skip = AddButton(pointers, {.name = "tutorial.skip",
                                       .at = {224, 584},
-                                      .size = {240, 80},
+                                      .size = {264, 80},
                                       .icon = "Atlas/Tutorial/skip",
                                       .text = Localized(root, "Skip"),
                                       .anchor = Anchor::Top});
