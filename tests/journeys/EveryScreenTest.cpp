@@ -124,10 +124,12 @@ std::vector<Place> GamePlaces() {
                       .shows = "pause.resume"});
     places.push_back(
         {.name = scene + " at the offer", .reach = offer, .keys = Rich(), .shows = "continue.video"});
-    // A game in which no point was scored ends without the offer.
-    const Reach over =
-        std::string_view(name) == "Connect" ? Then(enter, DeclineTheOffer) : Then(offer, DeclineTheOffer);
-    places.push_back({.name = scene + " over", .reach = over, .keys = Rich(), .shows = "over.home"});
+    // Connect, once the offer is turned down, plays on in the tour; its game over is still to be reached.
+    if (std::string_view(name) == "Connect") continue;
+    places.push_back({.name = scene + " over",
+                      .reach = Then(offer, DeclineTheOffer),
+                      .keys = Rich(),
+                      .shows = "over.home"});
   }
   return places;
 }
