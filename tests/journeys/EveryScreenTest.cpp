@@ -1,6 +1,7 @@
 // A tour of every screen by touch, in English and the languages whose words run longest: no text that
 // overflows its box, is cut or shrinks past reading, no control smaller than a fingertip, none that makes
-// no sound, and from each screen a way back to the living room. SCREENS_LANGUAGES=all takes all fourteen.
+// no sound, and from each screen a way back to the living room. SCREENS_LANGUAGES=all takes all fourteen for
+// the texts.
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
@@ -34,8 +35,8 @@ constexpr double settle = 1.2;
 constexpr std::array gameNames{"Blocky", "CarrotHop",  "Climb", "Connect", "Escape",  "Flappy",
                                "Memory", "NinjaStick", "Race",  "School",  "Stacker", "Tap"};
 // In the order to try them, as a player would look for the way back.
-constexpr std::array waysBack{".home", ".back", ".close", "room.living", ".pause",
-                              ".skip", ".ok",   ".later", ".no"};
+constexpr std::array waysBack{".home", ".back",  ".close", "room.living", ".pause", ".skip",
+                              ".ok",   ".later", ".no",    ".again",      ".take"};
 constexpr int stepsHome = 8;
 
 using Reach = std::function<void(Game&)>;
@@ -55,8 +56,9 @@ struct Place {
 
 // A rich grown-up, who can open everything and is asked nothing on the way.
 Game::Keys Rich(Game::Keys more = {}) {
-  Game::Keys keys{{"Coins", 400000},    {"Diamonds", 40000}, {"Level", 40},  {"Character_Grow", 9},
-                  {"Stickers_Won", 30}, {"Fruit1", 9},       {"IsCoppa", 2}, {"Review_AskedDay", 0}};
+  Game::Keys keys{{"Mute", 0},   {"Coins", 400000},     {"Diamonds", 40000},
+                  {"Level", 40}, {"Character_Grow", 9}, {"Stickers_Won", 30},
+                  {"Fruit1", 9}, {"IsCoppa", 2},        {"Review_AskedDay", 0}};
   for (auto& [key, value] : more) keys[key] = value;
   return keys;
 }
@@ -122,19 +124,22 @@ std::vector<Place> GamePlaces() {
                       .reach = Then(play, Taps({"game.pause"})),
                       .keys = Rich(),
                       .shows = "pause.resume"});
-    places.push_back(
-        {.name = scene + " at the offer", .reach = offer, .keys = Rich(), .shows = "continue.video"});
-    // Connect, once the offer is turned down, plays on in the tour; its game over is still to be reached.
-    if (std::string_view(name) == "Connect") continue;
+    places.push_back({.name = scene + " at the offer",
+                      .reach = offer,
+                      .keys = Rich(),
+                      .shows = "continue.video",
+                      .isFresh = std::string_view(name) == "Connect"});
+    // Connect ends only when a clock candy runs out, and taps drop none: a fresh game has one early on.
     places.push_back({.name = scene + " over",
                       .reach = Then(offer, DeclineTheOffer),
                       .keys = Rich(),
-                      .shows = "over.home"});
+                      .shows = "over.home",
+                      .isFresh = std::string_view(name) == "Connect"});
   }
   return places;
 }
 
-std::vector<Place> Places() {
+std::vector<Place> HomePlaces() {
   const Reach dressing = Taps({"room.shop", "shop.dressing"});
   const Reach makeUp = Taps({"room.shop", "shop.makeUp"});
   const Reach deco = Taps({"room.shop", "shop.deco"});
@@ -163,7 +168,10 @@ std::vector<Place> Places() {
        .shows = "remind.yes",
        .isFresh = true},
       {.name = "options", .reach = Taps({"top.options"}), .keys = Rich(), .shows = "options.close"},
-      {.name = "options of a child", .reach = Taps({"top.options"}), .shows = "options.close"},
+      {.name = "options of a child",
+       .reach = Taps({"top.options"}),
+       .keys = {{"Mute", 0}},
+       .shows = "options.close"},
       {.name = "trophies", .reach = Taps({"top.options", "options.achievements"}), .keys = Rich()},
       {.name = "coin packs", .reach = Taps({"top.coinPacks"}), .keys = Rich(), .shows = "coins.close"},
       {.name = "levels", .reach = Taps({"top.level"}), .keys = Rich(), .shows = "levels.back"},
@@ -174,8 +182,9 @@ std::vector<Place> Places() {
        .shows = "bonus.close"},
       {.name = "level up",
        .reach = [](Game& game) { game.Wait(9); },
-       .keys = {{"BarLevel", 200}},
-       .shows = "bonus.ok"},
+       .keys = {{"Level", 1}, {"BarLevel", 200}},
+       .shows = "bonus.ok",
+       .isFresh = true},
       {.name = "shop", .reach = Taps({"room.shop"}), .keys = Rich(), .shows = "shop.close"},
       {.name = "wardrobe", .reach = dressing, .keys = Rich(), .shows = "dressing.back"},
       {.name = "make-up", .reach = makeUp, .keys = Rich(), .shows = "makeUp.back"},
@@ -217,17 +226,22 @@ std::vector<Place> Places() {
       {.name = "daily gift",
        .reach = [](Game& game) { game.Relaunch(24 * 3600).Wait(3); },
        .keys = {{"Bonus", 0}},
-       .shows = "daily.ok"},
+       .shows = "daily.ok",
+       .isFresh = true},
       {.name = "seventh day",
        .reach = [](Game& game) { game.Relaunch(24 * 3600).Wait(3).Tap("daily.ok").Wait(2); },
-       .keys = {{"Bonus", 6}}},
+       .keys = {{"Bonus", 6}},
+       .shows = "day7.take",
+       .isFresh = true},
       {.name = "rating",
        .reach =
            [](Game& game) {
              game.Wait(settle).Find<RateManager>().RatePrompt();
              game.Wait(settle);
            },
-       .keys = Rich({{"Rate", 1}})},
+       .keys = Rich({{"Rate", 1}}),
+       .shows = "rating.close",
+       .isFresh = true},
       {.name = "age question", .reach = Taps({}), .isNewPlayer = true, .leadsOn = true},
   };
   for (const std::string category : {"Outfits", "Hats", "Glasses", "Shoes", "Costumes", "Hairs"}) {
@@ -265,6 +279,11 @@ std::vector<Place> Places() {
                       .isFresh = true,
                       .leadsOn = true});
   }
+  return places;
+}
+
+std::vector<Place> Places() {
+  std::vector<Place> places = HomePlaces();
   for (Place& place : GamePlaces()) places.push_back(std::move(place));
   return places;
 }
@@ -367,7 +386,9 @@ class Tour {
   void ListenToEachControl(const Place& place) {
     std::vector<std::string> names;
     At(place, [&](Game& game) {
-      for (const Playtest::Control& control : game.Controls()) names.push_back(control.name);
+      for (const Playtest::Control& control : game.Controls()) {
+        if (!control.takesDrags) names.push_back(control.name);
+      }
     });
     std::size_t next = 0;
     for (bool arrived = true; arrived && next < names.size();) {
@@ -384,6 +405,11 @@ class Tour {
           game.Playtest::Events();
           game.Tap(names[next]).Wait(0.2);
           if (game.Events("sound").empty()) Fault(fmt::format("{}, {}: silent", place.name, names[next]));
+          // The sound switch silences what follows; the relaunch turns it on again.
+          if (names[next].ends_with(".sound")) {
+            ++next;
+            return;
+          }
         }
       });
     }
@@ -463,16 +489,20 @@ TEST_P(EveryScreenIn, EachTextFitsAndEachControlIsBigEnough) {
 INSTANTIATE_TEST_SUITE_P(Languages, EveryScreenIn, testing::ValuesIn(Languages()),
                          [](const auto& language) { return language.param; });
 
-TEST(EveryScreen, EachControlSoundsAndEachScreenHasAWayBack) {
-  // Each control is tapped on a screen reached anew: too long a tour for every run.
-  if (!std::getenv("SCREENS_SOUNDS")) GTEST_SKIP() << "SCREENS_SOUNDS=1 takes this tour";
+// Each control is tapped on its screen reached anew, in English: the home screens and the games apart, so
+// that the two halves run side by side.
+void ListenAndGoBack(const std::vector<Place>& places) {
   Tour tour("English");
-  for (const Place& place : Places()) {
+  for (const Place& place : places) {
     tour.ListenToEachControl(place);
     if (!place.leadsOn) tour.At(place, [&](Game& game) { tour.FollowTheWayBack(game, place); });
   }
-  Report(tour.findings, "English");
+  for (const auto& [of, fault] : tour.findings.faults) ADD_FAILURE() << fault;
 }
+
+TEST(EveryScreen, EachControlAtHomeSoundsAndEachScreenHasAWayBack) { ListenAndGoBack(HomePlaces()); }
+
+TEST(EveryScreen, EachControlOfTheGamesSoundsAndEachStateHasAWayBack) { ListenAndGoBack(GamePlaces()); }
 
 }  // namespace
 }  // namespace zib

@@ -29,7 +29,7 @@ TEST(TouchingThePet, EveryZoneAnswersWithItsOwnMoveAndVoiceAtEveryStage) {
   Game game;
   for (int stage = growth::firstStage; stage <= growth::adultForm; ++stage) {
     game.Relaunch(0, WithCleanTeeth({{"Character_Grow", stage}}));
-    for (const auto& [name, box] : game.Wait(0.5).Controls())
+    for (const auto& [name, box, takesDrags] : game.Wait(0.5).Controls())
       EXPECT_GE(std::min(box.Size().x, box.Size().y), Button::leastSize) << name << " at stage " << stage;
     for (const auto& [zone, state, voice] : zones) {
       game.Wait(3).Events();

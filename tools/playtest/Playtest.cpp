@@ -231,7 +231,7 @@ std::vector<Playtest::Control> Playtest::Controls() {
     // A list is reached through the items that cover it.
     const bool isReached =
         picked == area || (picked && area->def.takesDrags && picked->GetObject().IsInside(object));
-    if (isReached) controls.push_back({object.name, ToPixels(area->WorldBox())});
+    if (isReached) controls.push_back({object.name, ToPixels(area->WorldBox()), area->def.takesDrags});
   });
   return controls;
 }

@@ -36,6 +36,8 @@ class Playtest {
   struct Control {
     std::string name;
     Rect box;
+    // A list, a map or a field of play, which answers a drag rather than a tap.
+    bool takesDrags = false;
   };
   struct Text {
     std::string name;

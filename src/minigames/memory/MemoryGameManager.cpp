@@ -47,7 +47,11 @@ void MemoryGameManager::GameStart() {
 }
 
 void MemoryGameManager::Click(MemoryBlock& block) {
-  if (block.IsRotated() || !TakesTaps()) return;
+  // A tap that is not taken says so, rather than nothing at all.
+  if (block.IsRotated() || !TakesTaps()) {
+    GetEngine().audio.Play("Ui/deny");
+    return;
+  }
   game.sound.Play("click");
   block.Turn();
   if (!block.isWhite) return Oops();

@@ -42,7 +42,7 @@ void AddSign(Object& signs, const BuildingDef& def, Vec2 foot, NotifsManager& no
   AddPill(sign, {0, -4}, signSize, palette::Edge(Tone::Plain));
   AddPill(sign, {0, 0}, signSize, palette::white);
   AddLabel(sign,
-           {.text = Localized(sign, "City " + name), .box = signSize - Vec2{30, 4}, .style = {.size = 25}});
+           {.text = Localized(sign, "City " + name), .box = signSize - Vec2{22, 4}, .style = {.size = 25}});
   if (const Dot* dot = std::get_if<Dot>(&def.news)) notifs.Add(*dot, AddDot(sign, badge, signCorner));
   if (const Badge* count = std::get_if<Badge>(&def.news))
     notifs.Add(*count, AddBadge(sign, {.name = badge, .at = signCorner, .box = {46, 40}}));
