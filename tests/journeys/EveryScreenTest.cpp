@@ -189,9 +189,6 @@ std::vector<Place> HomePlaces() {
       {.name = "wardrobe", .reach = dressing, .keys = Rich(), .shows = "dressing.back"},
       {.name = "make-up", .reach = makeUp, .keys = Rich(), .shows = "makeUp.back"},
       {.name = "decoration", .reach = deco, .keys = Rich(), .shows = "deco.back"},
-      {.name = "kitchen decoration",
-       .reach = Taps({"room.kitchen", "room.shop", "shop.deco"}),
-       .keys = Rich()},
       {.name = "market", .reach = Taps({"room.shop", "shop.market"}), .keys = Rich(), .shows = "market.back"},
       {.name = "market of the poor",
        .reach = Taps({"room.shop", "shop.market", "market.Fruit1"}),
@@ -248,6 +245,29 @@ std::vector<Place> HomePlaces() {
     places.push_back({.name = "wardrobe, " + category,
                       .reach = Then(dressing, Taps({"dressing." + category})),
                       .keys = Rich()});
+  }
+  // The rest of the wardrobe's tabs are further along their strip.
+  const Reach swipeTabs = [](Game& game) {
+    const Vec2 tabs = game.Locate("dressing.tabs");
+    game.Press(tabs + Vec2{290, 0}).Slide(tabs - Vec2{260, 0}, 0.3).Release().Wait(settle);
+  };
+  for (const std::string category : {"Skins", "Collars", "Ears", "Eyes", "Paintings"}) {
+    places.push_back({.name = "wardrobe, " + category,
+                      .reach = Then(Then(dressing, swipeTabs), Taps({"dressing." + category})),
+                      .keys = Rich(),
+                      .shows = "dressing." + category});
+  }
+  for (const auto& [room, elements] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+           {"kitchen", {"KitchenWall", "KitchenWindow", "KitchenFridge", "KitchenCooker", "KitchenTable"}},
+           {"bathroom",
+            {"BathroomWall", "BathroomGround", "BathroomCarpet", "BathroomSink", "BathroomBathtub"}},
+           {"bedroom", {"RoomWall", "RoomBedside", "RoomLamp", "RoomBed", "RoomPillow"}}}) {
+    for (const std::string& element : elements) {
+      places.push_back({.name = "decoration, " + element,
+                        .reach = Taps({"room." + room, "room.shop", "shop.deco", "deco." + element}),
+                        .keys = Rich(),
+                        .shows = "deco.back"});
+    }
   }
   for (const std::string category : {"Paintings", "Cheeks", "Lips", "Eyes"})
     places.push_back({.name = "make-up, " + category,
