@@ -30,6 +30,8 @@ Mesh::Mesh(const Data& def, std::shared_ptr<Material> material)
     }
   }
   for (const Data& pulls : def.Items("shapes")) AddShape(pulls);
+  canvas = {points.front() + pivot, points.front() + pivot};
+  for (const Vec2 point : points) canvas = canvas.Including(point + pivot);
 }
 
 void Mesh::AddShape(const Data& pulls) {
@@ -52,6 +54,14 @@ void Mesh::AddShape(const Data& pulls) {
 void Mesh::OnDraw(const DrawContext& context) {
   const Picture* picture = material->Flattened(context.renderer);
   if (!picture) return;
+  // Unbent, the grid is one flat picture, and the part of it that holds pixels is a single quad.
+  if (std::ranges::none_of(shapes, [](const Shape& shape) { return shape.weight != 0; })) {
+    if (!canvas.Overlaps(picture->bounds)) return;
+    const Rect drawn = canvas.Within(picture->bounds);
+    context.renderer.AddQuad(context, *picture, drawn, {drawn.min - pivot, drawn.max - pivot},
+                             {material->color});
+    return;
+  }
   std::vector<Corner> corners;
   corners.reserve(cells.size() * cells.front().triangles.size());
   for (const Cell& cell : cells) {

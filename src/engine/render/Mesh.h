@@ -36,6 +36,8 @@ class Mesh : public Component {
 
   std::shared_ptr<Material> material;
   Vec2 pivot;
+  // The region of the material's canvas that the grid covers.
+  Rect canvas;
   std::vector<Vec2> points;
   std::vector<Cell> cells;
   std::vector<Shape> shapes;

@@ -11,6 +11,23 @@ namespace zib {
 namespace {
 
 constexpr Color clearColor = Color::Hex(0x3b2a55);
+// Up to twice as many texels as pixels, mipmapping with its lean towards the sharper level takes the first
+// level in any case. Well below that, so that the driver's estimate of the footprint cannot round it over.
+constexpr float sharpestDensity = 1.5f;
+
+// How many texels a unit spans across the triangle, at most; the norm bounds the footprint in every
+// direction.
+float Density(std::span<const Corner> triangle, Vec2 texels) {
+  const Vec2 side1 = triangle[1].position - triangle[0].position;
+  const Vec2 side2 = triangle[2].position - triangle[0].position;
+  const float area = side1.x * side2.y - side1.y * side2.x;
+  if (std::abs(area) < 1e-6f) return 0;
+  const Vec2 uv1 = (triangle[1].uv - triangle[0].uv) * texels;
+  const Vec2 uv2 = (triangle[2].uv - triangle[0].uv) * texels;
+  const Vec2 alongX = (uv1 * side2.y - uv2 * side1.y) / area;
+  const Vec2 alongY = (uv2 * side1.x - uv1 * side2.x) / area;
+  return std::hypot(Length(alongX), Length(alongY));
+}
 
 std::array<std::uint8_t, 4> Premultiply(const Paint& paint, float alpha) {
   const float a = Clamp01(paint.color.a * alpha);
@@ -50,9 +67,16 @@ Renderer::Renderer(const std::filesystem::path& shaders) : program(LinkProgram(s
 
   constexpr std::uint32_t opaqueWhite = 0xffffffff;
   whiteTexture.Write(&opaqueWhite, {0, 0}, {1, 1});
+
+  glGenSamplers(1, &firstLevel);
+  glSamplerParameteri(firstLevel, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glSamplerParameteri(firstLevel, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glSamplerParameteri(firstLevel, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(firstLevel, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 Renderer::~Renderer() {
+  glDeleteSamplers(1, &firstLevel);
   glDeleteBuffers(1, &buffer);
   glDeleteVertexArrays(1, &vertexArray);
   glDeleteProgram(program);
@@ -84,6 +108,12 @@ void Renderer::AddTriangles(const DrawContext& context, const Texture& texture,
 
   box = box.Within(context.clip);
   Batch& batch = BatchFor(texture, context.clip, box);
+  if (texture.Levels() > 1) {
+    for (std::size_t first = 0; first + 3 <= scratch.size(); first += 3) {
+      const std::array triangle{scratch[first].corner, scratch[first + 1].corner, scratch[first + 2].corner};
+      batch.density = std::max(batch.density, Density(triangle, texture.Size()));
+    }
+  }
   batch.vertices.insert(batch.vertices.end(), scratch.begin(), scratch.end());
   batch.covered.push_back(box);
 }
@@ -123,16 +153,20 @@ void Renderer::Present(const Display& display) {
   for (const Batch& batch : batches) {
     Scissor(display, batch.clip);
     if (batch.pass) {
+      glBindSampler(0, 0);
       drawCalls += batch.pass();
       SetView({0, 0}, display.Window().Size(), display.Pixels());
       continue;
     }
     const auto count = static_cast<GLint>(batch.vertices.size());
+    const bool isSharp = batch.density < sharpestDensity * display.PixelsPerUnit();
+    glBindSampler(0, batch.texture->Levels() > 1 && isSharp ? firstLevel : 0);
     glBindTexture(GL_TEXTURE_2D, batch.texture->Id());
     glDrawArrays(GL_TRIANGLES, first, count);
     first += count;
     ++drawCalls;
   }
+  glBindSampler(0, 0);
   glDisable(GL_SCISSOR_TEST);
   batches.clear();
 }

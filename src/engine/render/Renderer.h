@@ -73,6 +73,8 @@ class Renderer {
     std::vector<Vertex> vertices;
     std::vector<Rect> covered;
     std::function<int()> pass;
+    // The most texels that a unit of the UI spans, in any of the batch's triangles.
+    float density = 0;
   };
 
   Batch& BatchFor(const Texture& texture, const Rect& clip, const Rect& box);
@@ -81,6 +83,8 @@ class Renderer {
   unsigned program = 0;
   unsigned buffer = 0;
   unsigned vertexArray = 0;
+  // Samples the first level alone, which the driver does more cheaply than choosing among mipmaps.
+  unsigned firstLevel = 0;
   Texture whiteTexture{{1, 1}};
   Picture white{.texture = &whiteTexture, .bounds = Rect::Around({0, 0}, {1, 1}), .frame = white.bounds};
   std::vector<Batch> batches;
