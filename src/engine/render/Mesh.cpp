@@ -30,6 +30,7 @@ Mesh::Mesh(const Data& def, std::shared_ptr<Material> material)
     }
   }
   for (const Data& pulls : def.Items("shapes")) AddShape(pulls);
+  columns = count.x;
   canvas = {points.front() + pivot, points.front() + pivot};
   for (const Vec2 point : points) canvas = canvas.Including(point + pivot);
 }
@@ -62,17 +63,40 @@ void Mesh::OnDraw(const DrawContext& context) {
                              {material->color});
     return;
   }
-  std::vector<Corner> corners;
-  corners.reserve(cells.size() * cells.front().triangles.size());
-  for (const Cell& cell : cells) {
-    // Most drawings fill only a part of their canvas.
-    if (!cell.area.Overlaps(picture->bounds)) continue;
-    for (const int i : cell.triangles) {
-      Vec2 position = points[i];
-      for (const Shape& shape : shapes) position += shape.offsets[i] * (shape.weight / fullWeight);
-      corners.push_back({position, picture->UvAt(points[i] + pivot)});
+  std::vector<Vec2> bent = points;
+  std::vector<bool> isMoved(points.size(), false);
+  for (const Shape& shape : shapes) {
+    if (shape.weight == 0) continue;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      bent[i] += shape.offsets[i] * (shape.weight / fullWeight);
+      isMoved[i] = isMoved[i] || shape.offsets[i] != Vec2{0};
     }
   }
+  std::vector<Corner> corners;
+  corners.reserve(cells.size() * cells.front().triangles.size());
+  const auto addQuad = [&](const Rect& area) {
+    const Rect drawn = area.Within(picture->bounds);
+    const auto corner = [&](Vec2 point) { return Corner{point - pivot, picture->UvAt(point)}; };
+    const Corner low = corner(drawn.min), high = corner(drawn.max);
+    const Corner right = corner({drawn.max.x, drawn.min.y}), left = corner({drawn.min.x, drawn.max.y});
+    corners.insert(corners.end(), {left, high, right, left, right, low});
+  };
+  // A run of cells in a row that no shape bends is one flat quad.
+  std::optional<Rect> run;
+  for (std::size_t c = 0; c < cells.size(); ++c) {
+    const Cell& cell = cells[c];
+    const bool isFlat = std::ranges::none_of(cell.triangles, [&](int i) { return isMoved[i]; });
+    // Most drawings fill only a part of their canvas.
+    const bool isShown = cell.area.Overlaps(picture->bounds);
+    if (run && !(isShown && isFlat && c % columns != 0)) addQuad(*std::exchange(run, std::nullopt));
+    if (!isShown) continue;
+    if (isFlat) {
+      run = run ? Rect{run->min, cell.area.max} : cell.area;
+      continue;
+    }
+    for (const int i : cell.triangles) corners.push_back({bent[i], picture->UvAt(points[i] + pivot)});
+  }
+  if (run) addQuad(*run);
   if (corners.empty()) return;
   context.renderer.AddTriangles(context, *picture->texture, corners, {material->color});
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/render/Material.h"
 #include "engine/resources/Data.h"
@@ -38,6 +39,7 @@ class Mesh : public Component {
   Vec2 pivot;
   // The region of the material's canvas that the grid covers.
   Rect canvas;
+  int columns = 1;
   std::vector<Vec2> points;
   std::vector<Cell> cells;
   std::vector<Shape> shapes;
