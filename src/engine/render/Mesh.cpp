@@ -31,8 +31,6 @@ Mesh::Mesh(const Data& def, std::shared_ptr<Material> material)
   }
   for (const Data& pulls : def.Items("shapes")) AddShape(pulls);
   columns = count.x;
-  canvas = {points.front() + pivot, points.front() + pivot};
-  for (const Vec2 point : points) canvas = canvas.Including(point + pivot);
 }
 
 void Mesh::AddShape(const Data& pulls) {
@@ -55,14 +53,6 @@ void Mesh::AddShape(const Data& pulls) {
 void Mesh::OnDraw(const DrawContext& context) {
   const Picture* picture = material->Flattened(context.renderer);
   if (!picture) return;
-  // Unbent, the grid is one flat picture, and the part of it that holds pixels is a single quad.
-  if (std::ranges::none_of(shapes, [](const Shape& shape) { return shape.weight != 0; })) {
-    if (!canvas.Overlaps(picture->bounds)) return;
-    const Rect drawn = canvas.Within(picture->bounds);
-    context.renderer.AddQuad(context, *picture, drawn, {drawn.min - pivot, drawn.max - pivot},
-                             {material->color});
-    return;
-  }
   std::vector<Vec2> bent = points;
   std::vector<bool> isMoved(points.size(), false);
   for (const Shape& shape : shapes) {
@@ -74,8 +64,7 @@ void Mesh::OnDraw(const DrawContext& context) {
   }
   std::vector<Corner> corners;
   corners.reserve(cells.size() * cells.front().triangles.size());
-  const auto addQuad = [&](const Rect& area) {
-    const Rect drawn = area.Within(picture->bounds);
+  const auto addQuad = [&](const Rect& drawn) {
     const auto corner = [&](Vec2 point) { return Corner{point - pivot, picture->UvAt(point)}; };
     const Corner low = corner(drawn.min), high = corner(drawn.max);
     const Corner right = corner({drawn.max.x, drawn.min.y}), left = corner({drawn.min.x, drawn.max.y});

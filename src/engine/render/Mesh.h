@@ -37,8 +37,6 @@ class Mesh : public Component {
 
   std::shared_ptr<Material> material;
   Vec2 pivot;
-  // The region of the material's canvas that the grid covers.
-  Rect canvas;
   int columns = 1;
   std::vector<Vec2> points;
   std::vector<Cell> cells;
