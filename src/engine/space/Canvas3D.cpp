@@ -64,6 +64,8 @@ int Canvas3D::Draw(const Triangles& triangles, const View& view, const Atmospher
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
 
   SetAtmosphere(view, air, display.View());
+  // Apart, so that the renderer's slow way with triangles it must cut is spent on those alone.
+  DrawList(triangles.cut);
   DrawList(triangles.solid);
   DrawSky();
   SetAtmosphere(view, air, display.View());

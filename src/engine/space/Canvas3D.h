@@ -17,6 +17,8 @@ class Canvas3D {
   };
   struct Triangles {
     std::vector<Vertex> solid;
+    // Of solid things that reach past the edges of the view, which the renderer must cut.
+    std::vector<Vertex> cut;
     // Of solid things on their way in or out, which still hide their own insides.
     std::vector<Vertex> fading;
     // Shadows, glass and glows, which hide nothing.

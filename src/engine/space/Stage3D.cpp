@@ -1,5 +1,7 @@
 #include "engine/space/Stage3D.h"
 
+#include <array>
+
 #include "engine/Engine.h"
 #include "engine/space/Camera3D.h"
 
@@ -36,6 +38,28 @@ std::vector<Tones> TonesOf(const Look3D& look, float alpha, const Atmosphere& ai
   return tones;
 }
 
+// Which edges of the view a triangle's corners lie beyond, one bit for each: those of all of them, and of
+// any.
+struct Sides {
+  unsigned ofAll = ~0u;
+  unsigned ofAny = 0;
+};
+
+Sides SidesOf(const std::array<Vec3, 3>& corners, const Mat4& projection) {
+  Sides sides;
+  for (const Vec3 corner : corners) {
+    const glm::vec4 seen = projection * glm::vec4(corner, 1);
+    unsigned beyond = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+      beyond |= (seen[axis] < -seen.w ? 1u : 0u) << (2 * axis);
+      beyond |= (seen[axis] > seen.w ? 1u : 0u) << (2 * axis + 1);
+    }
+    sides.ofAll &= beyond;
+    sides.ofAny |= beyond;
+  }
+  return sides;
+}
+
 }  // namespace
 
 void Stage3D::OnCreate() {
@@ -57,8 +81,8 @@ int Stage3D::Draw(const Camera3D& camera) {
 
   const glm::vec4 eye =
       camera.lens.orthographicSize > 0 ? glm::vec4(-view.forward, 0) : glm::vec4(0, 0, 0, 1);
-  for (auto* list : {&triangles.solid, &triangles.fading, &triangles.clear}) list->clear();
-  for (const Entry& entry : entries) AddFaces(entry, eye, camera.atmosphere);
+  for (auto* list : {&triangles.cut, &triangles.solid, &triangles.fading, &triangles.clear}) list->clear();
+  for (const Entry& entry : entries) AddFaces(entry, view.projection, eye, camera.atmosphere);
   entries.clear();
   // Solid things go from near to far, to spare the pixels that they hide; the others must go the other way.
   std::ranges::reverse(triangles.fading);
@@ -66,7 +90,7 @@ int Stage3D::Draw(const Camera3D& camera) {
   return canvas->Draw(triangles, view, camera.atmosphere, GetEngine().display);
 }
 
-void Stage3D::AddFaces(const Entry& entry, glm::vec4 eye, const Atmosphere& air) {
+void Stage3D::AddFaces(const Entry& entry, const Mat4& projection, glm::vec4 eye, const Atmosphere& air) {
   if (glm::determinant(entry.toWorld) == 0) return;
   const Mat4 toLocal = glm::inverse(entry.toWorld);
   const glm::mat3 turnNormal = glm::transpose(glm::mat3(toLocal));
@@ -76,15 +100,23 @@ void Stage3D::AddFaces(const Entry& entry, glm::vec4 eye, const Atmosphere& air)
 
   for (const Mesh3D::Face& face : entry.mesh->faces) {
     if (glm::dot(face.normal, Vec3{localEye} - face.corners[0] * localEye.w) <= 0) continue;
+    const std::array<Vec3, 3> corners = {Mapped(entry.toWorld, face.corners[0]),
+                                         Mapped(entry.toWorld, face.corners[1]),
+                                         Mapped(entry.toWorld, face.corners[2])};
+    const Sides sides = SidesOf(corners, projection);
+    // Wholly beyond one edge, it cannot be seen.
+    if (sides.ofAll != 0) continue;
     const float facing = glm::dot(glm::normalize(turnNormal * face.normal), sun);
     const float sunshine = Clamp01((facing - darkFrom) / (litFrom - darkFrom));
     const glm::vec4 from = tones[face.colors[0]].Of(face, sunshine);
     const glm::vec4 to = tones[face.colors[1]].Of(face, sunshine);
     const bool isClear = entry.look->colors[face.colors[0]].a < 1 || entry.look->colors[face.colors[1]].a < 1;
-    auto& list = isClear ? triangles.clear : entry.alpha < 1 ? triangles.fading : triangles.solid;
+    auto& list = isClear            ? triangles.clear
+                 : entry.alpha < 1  ? triangles.fading
+                 : sides.ofAny != 0 ? triangles.cut
+                                    : triangles.solid;
     for (int i = 0; i < 3; ++i) {
-      list.push_back({Mapped(entry.toWorld, face.corners[i]), entry.look->takesFog ? 1.f : 0.f,
-                      Mix(from, to, face.blend[i]) + 0.5f});
+      list.push_back({corners[i], entry.look->takesFog ? 1.f : 0.f, Mix(from, to, face.blend[i]) + 0.5f});
     }
   }
 }

@@ -35,7 +35,7 @@ class Stage3D : public Component {
  private:
   void OnCreate() override;
   void OnUpdate() override { entries.clear(); }
-  void AddFaces(const Entry& entry, glm::vec4 eye, const Atmosphere& air);
+  void AddFaces(const Entry& entry, const Mat4& projection, glm::vec4 eye, const Atmosphere& air);
 
   std::vector<Entry> entries;
   Canvas3D::Triangles triangles;
