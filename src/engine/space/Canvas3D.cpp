@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <utility>
 
 #include "engine/render/Shaders.h"
@@ -27,10 +28,23 @@ glm::ivec2 PixelsOf(const Display& display) { return display.View().Size() * dis
 
 }  // namespace
 
-Canvas3D::Canvas3D(const std::filesystem::path& shaders) : program(LinkProgram(shaders / "Model")) {
+Canvas3D::Canvas3D(const std::filesystem::path& shaders)
+    : program(LinkProgram(shaders / "Model")), shrinker(LinkProgram(shaders / "Sprite")) {
   glGenFramebuffers(1, &framebuffer);
-  glGenRenderbuffers(1, &color);
+  glGenTextures(1, &color);
   glGenRenderbuffers(1, &depth);
+  // The whole view, as the sprites' program takes it: where on the screen and where in the picture.
+  constexpr std::array<float, 24> cover{-1, -1, 0, 0, 1, -1, 1, 0, 1,  1, 1, 1,
+                                        -1, -1, 0, 0, 1, 1,  1, 1, -1, 1, 0, 1};
+  glGenVertexArrays(1, &coverArray);
+  glGenBuffers(1, &coverBuffer);
+  glBindVertexArray(coverArray);
+  glBindBuffer(GL_ARRAY_BUFFER, coverBuffer);
+  glBufferData(GL_ARRAY_BUFFER, sizeof cover, cover.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+  // Untinted.
+  glVertexAttrib4f(1, 1, 1, 1, 1);
   glGenVertexArrays(1, &vertexArray);
   glGenBuffers(1, &buffer);
   glBindVertexArray(vertexArray);
@@ -43,11 +57,14 @@ Canvas3D::Canvas3D(const std::filesystem::path& shaders) : program(LinkProgram(s
 }
 
 Canvas3D::~Canvas3D() {
+  glDeleteBuffers(1, &coverBuffer);
+  glDeleteVertexArrays(1, &coverArray);
   glDeleteBuffers(1, &buffer);
   glDeleteVertexArrays(1, &vertexArray);
   glDeleteRenderbuffers(1, &depth);
-  glDeleteRenderbuffers(1, &color);
+  glDeleteTextures(1, &color);
   glDeleteFramebuffers(1, &framebuffer);
+  glDeleteProgram(shrinker);
   glDeleteProgram(program);
 }
 
@@ -85,13 +102,19 @@ void Canvas3D::BindTarget(glm::ivec2 newSize) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, newSize.x, newSize.y);
   if (std::exchange(size, newSize) == newSize) return;
-  const auto attach = [this](GLuint storage, GLenum format, GLenum role) {
-    glBindRenderbuffer(GL_RENDERBUFFER, storage);
-    glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, role, GL_RENDERBUFFER, storage);
-  };
-  attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-  attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+  // A texture's storage cannot change its size, so a new one takes the old one's name.
+  glDeleteTextures(1, &color);
+  glGenTextures(1, &color);
+  glBindTexture(GL_TEXTURE_2D, color);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
 }
 
 void Canvas3D::SetAtmosphere(const View& view, const Atmosphere& air, const Rect& screen) const {
@@ -125,9 +148,18 @@ void Canvas3D::DrawList(const std::vector<Vertex>& list) {
 void Canvas3D::Shrink(const Display& display) {
   const glm::ivec2 low = (display.Pixels() - PixelsOf(display)) / 2;
   const glm::ivec2 high = low + PixelsOf(display);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, size.x, size.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  const glm::ivec2 extent = high - low;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(low.x, low.y, extent.x, extent.y);
+  // Drawn with the sprites' shaders, which the driver has compiled before: a scaled copy would have it
+  // build shaders of its own on the first frame.
+  glUseProgram(shrinker);
+  glUniform4f(glGetUniformLocation(shrinker, "view"), 0, 0, 1, 1);
+  glBindVertexArray(coverArray);
+  glBindTexture(GL_TEXTURE_2D, color);
+  glDisable(GL_BLEND);
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+  glEnable(GL_BLEND);
   ++drawCalls;
 }
 

@@ -43,8 +43,11 @@ class Canvas3D {
   void Shrink(const Display& display);
 
   unsigned program = 0;
+  unsigned shrinker = 0;
   unsigned vertexArray = 0;
   unsigned buffer = 0;
+  unsigned coverArray = 0;
+  unsigned coverBuffer = 0;
   unsigned framebuffer = 0;
   unsigned color = 0;
   unsigned depth = 0;
