@@ -59,12 +59,12 @@ void Particles3D::OnLateUpdate() {
     particle.age += step;
   }
   std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.life; });
-  if (time && step > 0) EmitDue();
+  if (time && step > 0) EmitDue(*time);
 }
 
-void Particles3D::EmitDue() {
-  const float before = time.value();
-  const float now = *time += DeltaTime();
+void Particles3D::EmitDue(float& playTime) {
+  const float before = playTime;
+  const float now = playTime += DeltaTime();
   for (const Emitter3D& emitter : *emitters) {
     const auto bornBy = [&](float then) {
       return static_cast<int>(emitter.rate * std::min(then, emitter.duration));

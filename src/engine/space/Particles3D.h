@@ -49,7 +49,8 @@ class Particles3D : public Component {
   void OnDisable() override;
   void OnLateUpdate() override;
   void OnDraw(const DrawContext& context) override;
-  void EmitDue();
+  // Moves the play time on, which ends at a stop.
+  void EmitDue(float& playTime);
   void Emit(const Emitter3D& emitter);
 
   std::string effectName;

@@ -1,6 +1,7 @@
 // A bar whose rounded fill grows from the left as its value goes from 0 to 1.
 #pragma once
 
+#include "engine/core/FatalError.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Object.h"
 
@@ -9,7 +10,7 @@ namespace zib {
 class ProgressBar : public Component {
  public:
   // `fill` comes at its full size.
-  explicit ProgressBar(Image& fill) : fill(fill), fullSize(fill.size.value()) { SetValue(0); }
+  explicit ProgressBar(Image& fill) : fill(fill), fullSize(FullSize(fill)) { SetValue(0); }
 
   void SetValue(float newValue) {
     value = Clamp01(newValue);
@@ -21,6 +22,11 @@ class ProgressBar : public Component {
   Image& Fill() const { return *fill; }
 
  private:
+  static Vec2 FullSize(const Image& fill) {
+    if (!fill.size) throw FatalError("A progress bar's fill has no size");
+    return *fill.size;
+  }
+
   Handle<Image> fill;
   Vec2 fullSize;
   float value = 0;

@@ -62,9 +62,13 @@ void ScrollList::OnUpdate() {
   const float moved = std::exchange(movedThisFrame, 0);
   if (isHeld && seconds > 0) speed = Mix(speed, moved / seconds, speedSmoothing);
   if (!target) return;
+  const float goal = *target;
   float& offset = content->position[Axis()];
-  offset = Mix(*target, offset, std::exp(-glideRate * seconds));
-  if (std::abs(offset - *target) < 0.5f) offset = *std::exchange(target, std::nullopt);
+  offset = Mix(goal, offset, std::exp(-glideRate * seconds));
+  if (std::abs(offset - goal) < 0.5f) {
+    offset = goal;
+    target.reset();
+  }
 }
 
 }  // namespace zib
