@@ -109,7 +109,8 @@ void Catalogue::OpenNoCoinsMenu(const Item& item) {
 void Catalogue::Unlock() {
   if (!offer) return;
   if (!loader.SpendDiamonds(offer->priceUnlock)) return wardrobe.panel->PointAtDiamonds();
-  const Offer taken = std::exchange(offer, {}).value();
+  const Offer taken = *offer;
+  offer.reset();
   if (taken.completeCoins)
     loader.CoinsImmediate({.substract = std::min(loader.Coins(), items[taken.item].priceCoin)});
   wardrobe.panel->CloseOffers();

@@ -33,10 +33,10 @@ class PhotoManager : public Component {
   void PhotoRelease() { tex.reset(); }
 
   // 0 is the player's own living room; the others are numbered from 1.
-  void CreateBg(int backdrop);
+  void CreateBg(int chosen);
   // 0 takes the prop away.
-  void CreateSticker(int prop);
-  void Pose(int pose);
+  void CreateSticker(int chosen);
+  void Pose(int chosen);
   bool CanPose() const { return !pet.state.modes.isSleeping && pet.state.teeth.IsAnyDirt(); }
 
   Studio Mode() const { return studio; }

@@ -52,6 +52,7 @@ void AddStars(Object& panel, const std::function<void(int)>& onChosen) {
     AddImage(button.Face(), {.picture = "Atlas/Rating/starHollow"});
     AddImage(button.Face(), {.name = "lit", .picture = "Atlas/Rating/star", .hidden = true});
     button.sound = "Ui/pop";
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): it loses track of the copied std::function.
     button.clicked.Connect([&row, stars, onChosen] {
       for (int k = 0; k < starCount; ++k) {
         Object& lit = *row.Children()[k]->Find("lit");
