@@ -41,6 +41,7 @@ TEST(TextLayout, WrapsWhereTheScriptAllowsAndShrinksOnlyAsFarAsItMust) {
   for (const Row& row : rows) {
     const TextLayout layout = TextLayout::Fit(row.text, row.box, 20, Width);
     std::vector<std::string> lines;
+    lines.reserve(layout.lines.size());
     for (const TextLayout::Line& line : layout.lines) lines.push_back(line.text);
     EXPECT_EQ(lines, row.lines) << row.text;
     EXPECT_THAT(layout.size, testing::AllOf(testing::Le(row.size), testing::Gt(row.size * 0.94f)))
