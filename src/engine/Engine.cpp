@@ -33,7 +33,8 @@ void Engine::LoadScene(std::string_view name) {
 
 void Engine::SwapScene() {
   while (nextScene) {
-    const std::string name = *std::exchange(nextScene, std::nullopt);
+    const std::string name = *nextScene;
+    nextScene.reset();
     current->Root().Destroy();
     current = std::make_unique<Scene>(*this, name);
     sceneList.at(name)(*current);

@@ -119,7 +119,10 @@ void SaveFile::Take(const SavedValues& frame, const SavedKeys& touched) {
 }
 
 void SaveFile::Save() {
-  if (framesUntilRetry > 0 && --framesUntilRetry > 0) return;
+  if (framesUntilRetry > 0) {
+    --framesUntilRetry;
+    if (framesUntilRetry > 0) return;
+  }
   if (!unsaved.empty() && !Attempt([&] { Write(); })) framesUntilRetry = framesBetweenRetries;
 }
 

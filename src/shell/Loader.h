@@ -35,7 +35,7 @@ struct BalanceChange {
 
 class Loader : public Component {
  public:
-  Loader(Shell& shell, TimeCompare& timeCompare, ScreenGraphics& graphics, LoaderWidgets widgets);
+  Loader(Shell& shell, TimeCompare& timeCompare, ScreenGraphics& graphics, LoaderWidgets given);
 
   int Coins() const { return coins; }
   int Diamonds() const { return diamonds; }

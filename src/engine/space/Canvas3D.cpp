@@ -52,8 +52,10 @@ Canvas3D::Canvas3D(const std::filesystem::path& shaders)
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                        reinterpret_cast<void*>(offsetof(Vertex, color)));
+  // GL takes the colour's offset in the vertex as a pointer.
+  glVertexAttribPointer(
+      1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+      reinterpret_cast<void*>(offsetof(Vertex, color)));  // NOLINT(performance-no-int-to-ptr)
 }
 
 Canvas3D::~Canvas3D() {

@@ -35,6 +35,7 @@ int Spawn(pid_t& child, char* const* arguments) {
 
 std::optional<pid_t> Start(std::vector<std::string>& arguments) {
   std::vector<char*> pointers;
+  pointers.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) pointers.push_back(argument.data());
   pointers.push_back(nullptr);
 
