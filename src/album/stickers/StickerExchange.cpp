@@ -48,8 +48,8 @@ void StickerExchange::InitChangeStickers() {
 void StickerExchange::Restore() {
   Slots& slots = randomChangeStickers;
   for (const Sticker sticker : album.albums.stickers) {
-    if (prefs.Int(sticker.OfferKey()) != 1 || std::count(slots.begin(), slots.end(), sticker) > 0) continue;
-    const auto empty = std::find(slots.begin(), slots.end(), std::nullopt);
+    if (prefs.Int(sticker.OfferKey()) != 1 || std::ranges::count(slots, sticker) > 0) continue;
+    auto* const empty = std::ranges::find_if(slots, [](const auto& slot) { return !slot; });
     if (empty != slots.end()) *empty = sticker;
   }
 }

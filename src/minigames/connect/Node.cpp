@@ -13,8 +13,9 @@ void Node::PrepareMoveTarget(Vec2 target, float speed) {
 void Node::StartMoveToTarget() {
   if (!IsAlive() || !moveTarget) return;
   isMoving = true;
-  MoveTo(GetObject(), *std::exchange(moveTarget, {}),
-         {.duration = moveDuration, .onComplete = [this] { isMoving = false; }});
+  const Vec2 target = *moveTarget;
+  moveTarget.reset();
+  MoveTo(GetObject(), target, {.duration = moveDuration, .onComplete = [this] { isMoving = false; }});
 }
 
 }  // namespace zib

@@ -73,7 +73,10 @@ void LoaderGame::Pause() {
 }
 
 void LoaderGame::Resume() {
-  if (timeScaleBeforePause) GetScene().timeScale = *std::exchange(timeScaleBeforePause, {});
+  if (timeScaleBeforePause) {
+    GetScene().timeScale = *timeScaleBeforePause;
+    timeScaleBeforePause.reset();
+  }
   widgets.pauseMenu->GetObject().Hide();
 }
 

@@ -20,7 +20,7 @@ class LevelSequence : public Component {
   // When the pet's clip pops it into its new look.
   static constexpr float grownAt = 4.5f;
 
-  LevelSequence(Pet& pet, SequenceWidgets widgets);
+  LevelSequence(Pet& pet, SequenceWidgets given);
 
   // Called in the frame in which the level has grown.
   void Begin();

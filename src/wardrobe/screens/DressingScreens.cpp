@@ -18,7 +18,7 @@ std::vector<TabDef> TabsFor(const DressingRoom& dressing, std::initializer_list<
 }
 
 void AddBackdrop(Pet& pet, Object& parent, Graphics graphics, const std::string& folder,
-                 std::vector<Vec2> twinkles) {
+                 const std::vector<Vec2>& twinkles) {
   pet.hub.loader.graphics.SetParent(graphics, parent);
   parent.GetScene().AddTemplate(folder + "/Graphics", [folder, twinkles](Object& backdrop, std::string_view) {
     AddImage(backdrop, {.picture = folder + "/stage"});

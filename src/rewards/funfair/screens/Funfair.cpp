@@ -44,7 +44,7 @@ std::function<void()> AddTab(Wardrobe& wardrobe, Object& page, Object& bar, cons
     pet.hub.loader.graphics.Destroy(def.graphics);
     def.onExit();
   };
-  const auto open = [&pet, &page, &current, def, close] {
+  auto open = [&pet, &page, &current, def, close] {
     pet.rooms->OpenPage(page, close);
     pet.rooms->SetRoomSeen(false);
     current.Show();

@@ -70,8 +70,8 @@ Object& OpenDoneMenu(Wardrobe& wardrobe, MissionsManager& manager, const Mission
   return dialog.GetObject();
 }
 
-Object& AddHiddenObject(Object& parent, MissionsManager& manager, const Mission& mission) {
-  const HidingPlace& place = *mission.hidden;
+Object& AddHiddenObject(Object& parent, MissionsManager& manager, const Mission& mission,
+                        const HidingPlace& place) {
   Button& button = AddButton(parent, {.name = fmt::format("hidden.{}", mission.number),
                                       .at = place.at,
                                       .size = Vec2{Button::leastSize},
@@ -96,7 +96,8 @@ Object& AddHiddenObject(Object& parent, MissionsManager& manager, const Mission&
 void AddHiddenObjects(MissionsManager& manager, std::optional<Room> room, Object& parent) {
   for (const Mission& mission : manager.missions.all) {
     if (mission.hidden && mission.hidden->room == room)
-      manager.widgets.missionActive[mission.number] = AddHiddenObject(parent, manager, mission);
+      manager.widgets.missionActive[mission.number] =
+          AddHiddenObject(parent, manager, mission, *mission.hidden);
   }
 }
 
