@@ -70,22 +70,22 @@ TEST(Layers, NoIncludePointsTheWrongWay) {
 }
 
 TEST(Layers, TheCheckSeesEveryWayOfPointingWrong) {
-  for (auto [file, line] : {std::pair{sources / "engine/core/A.h", "#include \"platform/Clock.h\""},
-                            {sources / "engine/core/A.h", "# include <pet/Pet.h>  // why"},
-                            {sources / "pet/A.h", "#include \"../home/Food.h\""},
-                            {sources / "minigames/frame/A.h", "#include \"visit/Visit.h\""},
-                            {sources / "visit/A.h", "#include \"minigames/frame/Frame.h\""},
-                            {sources / "app/A.h", "#include \"../../tools/bake/Atlas.h\""},
-                            {sources / "app/A.h", "#include \"playtest/Playtest.h\""},
-                            {tools / "bake/A.h", "#include \"platform/Window.h\""},
-                            {tools / "bake/A.h", "#include \"playtest/Playtest.h\""},
-                            {tools / "playtest/A.h", "#include \"bench/Floor.h\""},
-                            {tools / "pacing/A.h", "#include \"../bench/Floor.h\""}}) {
+  for (const auto& [file, line] : {std::pair{sources / "engine/core/A.h", "#include \"platform/Clock.h\""},
+                                   {sources / "engine/core/A.h", "# include <pet/Pet.h>  // why"},
+                                   {sources / "pet/A.h", "#include \"../home/Food.h\""},
+                                   {sources / "minigames/frame/A.h", "#include \"visit/Visit.h\""},
+                                   {sources / "visit/A.h", "#include \"minigames/frame/Frame.h\""},
+                                   {sources / "app/A.h", "#include \"../../tools/bake/Atlas.h\""},
+                                   {sources / "app/A.h", "#include \"playtest/Playtest.h\""},
+                                   {tools / "bake/A.h", "#include \"platform/Window.h\""},
+                                   {tools / "bake/A.h", "#include \"playtest/Playtest.h\""},
+                                   {tools / "playtest/A.h", "#include \"bench/Floor.h\""},
+                                   {tools / "pacing/A.h", "#include \"../bench/Floor.h\""}}) {
     EXPECT_FALSE(IsAllowed(file, line)) << file << ": " << line;
   }
-  for (auto [file, line] : {std::pair{tools / "bake/A.h", "#include \"engine/core/Log.h\""},
-                            {tools / "bench/A.h", "#include \"playtest/Playtest.h\""},
-                            {tools / "bench/A.h", "#include \"app/App.h\""}}) {
+  for (const auto& [file, line] : {std::pair{tools / "bake/A.h", "#include \"engine/core/Log.h\""},
+                                   {tools / "bench/A.h", "#include \"playtest/Playtest.h\""},
+                                   {tools / "bench/A.h", "#include \"app/App.h\""}}) {
     EXPECT_TRUE(IsAllowed(file, line)) << file << ": " << line;
   }
 }

@@ -284,13 +284,10 @@ bool Monkey::GoHome() {
 void Monkey::Look(const std::vector<Playtest::Control>& controls) {
   const std::string scene(game.GetEngine().CurrentScene().Name());
   figures.reached.insert(scene);
-  if (scene == homeScene) {
-    try {
-      constexpr std::array rooms{"living", "kitchen", "bathroom", "bedroom"};
-      figures.reached.insert(
-          fmt::format("room.{}", rooms[static_cast<int>(game.Find<RoomNavigator>().Current())]));
-    } catch (const PlaytestError&) {
-    }
+  const auto* const navigator = scene == homeScene ? game.TryFind<RoomNavigator>() : nullptr;
+  if (navigator) {
+    constexpr std::array rooms{"living", "kitchen", "bathroom", "bedroom"};
+    figures.reached.insert(fmt::format("room.{}", rooms[static_cast<int>(navigator->Current())]));
   }
   for (const Playtest::Control& control : controls) figures.reached.insert(std::string(Prefix(control.name)));
 }
@@ -322,15 +319,11 @@ bool Monkey::Check() {
     if (prefs.Int(balance) < 0 && !IsOurs(balance))
       return Fail(fmt::format("{} is {}", balance, prefs.Int(balance)));
   }
-  if (game.GetEngine().CurrentScene().Name() == homeScene) {
-    try {
-      const Loader& loader = game.Find<Loader>();
-      if (loader.Coins() < 0 || loader.Diamonds() < 0)
-        return Fail(
-            fmt::format("the balance shows {} coins and {} diamonds", loader.Coins(), loader.Diamonds()));
-    } catch (const PlaytestError&) {
-    }
-  }
+  const auto* const loader =
+      game.GetEngine().CurrentScene().Name() == homeScene ? game.TryFind<Loader>() : nullptr;
+  if (loader && (loader->Coins() < 0 || loader->Diamonds() < 0))
+    return Fail(
+        fmt::format("the balance shows {} coins and {} diamonds", loader->Coins(), loader->Diamonds()));
   for (const std::string& key : owned) {
     if (prefs.Int(key) != 1) return Fail(fmt::format("{} was owned and is now {}", key, prefs.Int(key)));
   }

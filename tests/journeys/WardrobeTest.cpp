@@ -249,9 +249,9 @@ TEST(Decoration, EachRoomKeepsWhatWasBoughtAndNotWhatWasTried) {
       {"bedroom", "Room", "Bed", "Lamp"}};
   for (const auto& [button, room, bought, tried] : rooms) {
     game.Tap("room." + button).Wait(0.5);
-    game.Shop("deco").Tap("deco." + room + tried).Tap("item.next");
+    game.Shop("deco").Tap(fmt::format("deco.{}{}", room, tried)).Tap("item.next");
     EXPECT_TRUE(game.Shows(tried + "_2"));
-    game.Tap("deco." + room + bought)
+    game.Tap(fmt::format("deco.{}{}", room, bought))
         .Tap("item.next")
         .Tap("item.buy")
         .Tap("item.next")

@@ -417,6 +417,7 @@ TEST_F(Store, ASecondInstanceOrAFileForADirectoryIsRefused) {
 TEST_F(Store, AProgramThatOutlivesTheGameDoesNotKeepTheLock) {
   std::optional<Preferences> prefs(directory);
   FILE* program = popen("echo started; exec yes 2>/dev/null", "r");
+  ASSERT_NE(program, nullptr);
   ASSERT_NE(std::fgetc(program), EOF);
   prefs.reset();
   EXPECT_NO_THROW(Saved());

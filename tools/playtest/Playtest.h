@@ -102,11 +102,17 @@ class Playtest {
   // The running scene's first component of that kind, shown or not.
   template <typename T>
   T& Find() {
+    T* found = TryFind<T>();
+    if (!found) throw PlaytestError("the scene has no such component");
+    return *found;
+  }
+  // The same, or none.
+  template <typename T>
+  T* TryFind() {
     T* found = nullptr;
     Visit(GetEngine().CurrentScene().Root(),
           [&](Object& object) { found = found ? found : object.Get<T>(); });
-    if (!found) throw PlaytestError("the scene has no such component");
-    return *found;
+    return found;
   }
 
   Outside outside;

@@ -17,7 +17,7 @@ void Serve(Playtest& game) {
   for (std::string line; std::getline(std::cin, line);) {
     std::string command;
     if (!(std::istringstream(line) >> command)) continue;
-    std::cout << Answer(game, line) << std::endl;
+    std::cout << Answer(game, line) << '\n' << std::flush;
     if (command == "quit") return;
   }
 }
