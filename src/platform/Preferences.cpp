@@ -16,7 +16,7 @@ Preferences::Preferences(const std::filesystem::path& directory)
 Preferences::~Preferences() = default;
 
 template <typename T>
-T Preferences::Read(std::string_view key, T fallback) const {
+T Preferences::Read(std::string_view key, const T& fallback) const {
   const auto found = values.find(key);
   const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
   return value ? *value : fallback;

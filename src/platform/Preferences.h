@@ -46,7 +46,7 @@ class Preferences {
 
  private:
   template <typename T>
-  T Read(std::string_view key, T fallback) const;
+  T Read(std::string_view key, const T& fallback) const;
 
   std::unique_ptr<SaveFile> file;
   SavedValues values;

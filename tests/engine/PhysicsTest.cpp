@@ -210,6 +210,7 @@ TEST_F(Physics, APileComesOutTheSameWhateverTheFrameRateAndTheCamera) {
     GetScene().Shared<Physics2D>().SetSpace(world, 50);
     AddFloor(world);
     std::vector<RigidBody2D*> boxes;
+    boxes.reserve(8);
     for (float i = 0; i < 8; ++i) boxes.push_back(&Drop(world, "box", {i * 9, 30 + i * 60}));
     std::vector<Vec2> velocities;
     GetScene().fixedUpdated.Connect(world, [&] { velocities.push_back(boxes.back()->velocity); });

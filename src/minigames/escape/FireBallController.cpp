@@ -43,7 +43,8 @@ void FireBallController::MoveDown() {
   if (charControl.IsGrounded()) {
     verticalVelocity = -tuning.gravity * DeltaTime();
   } else if (jumpForce) {
-    verticalVelocity = *std::exchange(jumpForce, {});
+    verticalVelocity = *jumpForce;
+    jumpForce.reset();
   } else {
     verticalVelocity -= tuning.gravity * DeltaTime();
   }

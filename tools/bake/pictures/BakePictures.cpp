@@ -67,7 +67,7 @@ class PictureBaker {
                   .finish = [sheet] { return sheet->Encode(); }};
     for (int level = 0; level < grid.levels; ++level) job.endings.push_back(fmt::format(".{}.qoi", level));
     for (std::size_t i = 0; i < count; ++i)
-      job.steps.push_back([this, sheet, i] { sheet->Render(i, icons); });
+      job.steps.emplace_back([this, sheet, i] { sheet->Render(i, icons); });
     oven.Add(std::move(job));
   }
 

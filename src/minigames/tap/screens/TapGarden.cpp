@@ -59,6 +59,7 @@ void BuildTapGarden(MiniGame& game) {
   AddScrollingLayer(game.world, {.picture = game.Picture("Props/clouds"), .at = {0, 520}, .speed = 10});
 
   std::vector<Handle<Pipe>> pipes;
+  pipes.reserve(pipesAcross * pipesAcross);
   for (int i = 0; i < pipesAcross * pipesAcross; ++i)
     pipes.emplace_back(BuildPipe(game, i, firstPipe + pipeSpacing * Vec2{i % pipesAcross, i / pipesAcross}));
 
