@@ -44,9 +44,9 @@ using Reach = std::function<void(Game&)>;
 struct Place {
   std::string name;
   Reach reach;
-  Game::Keys keys = {};
+  Game::Keys keys;
   // A control that is there when the place has been reached.
-  std::string shows = {};
+  std::string shows;
   bool isNewPlayer = false;
   // Otherwise the place is reached after a relaunch of the game before.
   bool isFresh = false;
@@ -55,22 +55,22 @@ struct Place {
 };
 
 // A rich grown-up, who can open everything and is asked nothing on the way.
-Game::Keys Rich(Game::Keys more = {}) {
+Game::Keys Rich(const Game::Keys& more = {}) {
   Game::Keys keys{{"Mute", 0},   {"Coins", 400000},     {"Diamonds", 40000},
                   {"Level", 40}, {"Character_Grow", 9}, {"Stickers_Won", 30},
                   {"Fruit1", 9}, {"IsCoppa", 2},        {"Review_AskedDay", 0}};
-  for (auto& [key, value] : more) keys[key] = value;
+  for (const auto& [key, value] : more) keys[key] = value;
   return keys;
 }
 
-Reach Taps(std::vector<std::string> names, double wait = settle) {
+Reach Taps(const std::vector<std::string>& names, double wait = settle) {
   return [names, wait](Game& game) {
     game.Wait(settle);
     for (const std::string& name : names) game.Tap(name).Wait(wait);
   };
 }
 
-Reach Then(Reach first, Reach next) {
+Reach Then(const Reach& first, const Reach& next) {
   return [first, next](Game& game) {
     first(game);
     next(game);
@@ -108,6 +108,7 @@ void DeclineTheOffer(Game& game) {
   game.Wait(1);
 }
 
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks): it loses track of the copied std::function.
 std::vector<Place> GamePlaces() {
   std::vector<Place> places;
   for (const char* name : gameNames) {
@@ -138,6 +139,7 @@ std::vector<Place> GamePlaces() {
   }
   return places;
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 std::vector<Place> HomePlaces() {
   const Reach dressing = Taps({"room.shop", "shop.dressing"});
@@ -282,7 +284,7 @@ std::vector<Place> HomePlaces() {
     places.push_back(
         {.name = fmt::format("market, stall {}", stall + 1), .reach = Taps(taps), .keys = Rich()});
   }
-  const auto tutorial = [](std::vector<std::string> taps) {
+  const auto tutorial = [](const std::vector<std::string>& taps) {
     return [taps](Game& game) {
       game.Wait(settle);
       for (const std::string& tap : taps) game.Tap(game.Locate(tap)).Wait(tap == "intro.hand" ? 9 : 1.5);
@@ -484,7 +486,7 @@ class Tour {
 
   // A fault of something shown on many screens is told once, with the first of them.
   void Fault(const std::string& of, std::string fault) { findings.faults.emplace(of, std::move(fault)); }
-  void Fault(std::string fault) { Fault(fault, fault); }
+  void Fault(const std::string& fault) { Fault(fault, fault); }
 
   std::unique_ptr<Game> lasting;
 };

@@ -7,7 +7,7 @@ namespace {
 constexpr float rim = -270;
 
 // Keeps a finger under the lowest item that it wants and that can still be caught.
-std::function<void(Game&)> Chasing(std::function<bool(const Prize&)> wants) {
+std::function<void(Game&)> Chasing(const std::function<bool(const Prize&)>& wants) {
   return [wants](Game& game) {
     Vec2 lowest{0, Display::greatestHeight};
     for (const Handle<BlockyScore>& item : game.Find<Blocky>().retry) {
@@ -20,10 +20,12 @@ std::function<void(Game&)> Chasing(std::function<bool(const Prize&)> wants) {
 
 bool IsBad(const Prize& prize) { return prize.IsBad(); }
 
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks): it loses track of the copied std::function.
 TEST(Blocky, ABotPlaysItThrough) {
   ExpectWholeJourney(
       {.game = "Blocky", .playWell = Chasing(std::not_fn(IsBad)), .playBadly = Chasing(IsBad), .points = 10});
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 TEST(Blocky, TheBasketFollowsTheFingerButStaysOnScreenAndStillInAPause) {
   Game game;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <ranges>
 #include <set>
 #include <thread>
 #include <utility>
@@ -81,8 +82,8 @@ void Oven::RemoveStrays() const {
   }
   // Backwards, so that a folder is looked at after what it holds.
   const auto paths = ListTree(folder);
-  for (auto path = paths.rbegin(); path != paths.rend(); ++path) {
-    if (!wanted.contains(*path) && (!fs::is_directory(*path) || fs::is_empty(*path))) fs::remove(*path);
+  for (const auto& path : std::views::reverse(paths)) {
+    if (!wanted.contains(path) && (!fs::is_directory(path) || fs::is_empty(path))) fs::remove(path);
   }
 }
 
@@ -96,10 +97,10 @@ void Oven::Run(const std::vector<Job*>& due) const {
   };
   std::vector<std::function<void()>> tasks;
   for (std::size_t i = 0; i < due.size(); ++i) {
-    if (due[i]->steps.empty()) due[i]->steps.push_back([] {});
+    if (due[i]->steps.empty()) due[i]->steps.emplace_back([] {});
     stepsLeft[i] = due[i]->steps.size();
     for (auto& step : std::exchange(due[i]->steps, {})) {
-      tasks.push_back([&, i, step = std::move(step)] {
+      tasks.emplace_back([&, i, step = std::move(step)] {
         step();
         if (--stepsLeft[i] > 0) return;
         Finish(*due[i]);

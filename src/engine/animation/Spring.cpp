@@ -18,11 +18,11 @@ Spring::Spring(const Data& def)
   if (Length(tip) == 0) def["tip"].Fail("must lie away from the pivot");
 }
 
-void Spring::Chase(Vec2 restingPlace) {
+void Spring::Chase(Vec2& at, Vec2 restingPlace) {
   for (float left = DeltaTime(); left > 0; left -= longestStep) {
     const float step = std::min(left, longestStep);
-    velocity += ((restingPlace - *weight) * pace - velocity * (2 * damping)) * (pace * step);
-    *weight += velocity * step;
+    velocity += ((restingPlace - at) * pace - velocity * (2 * damping)) * (pace * step);
+    at += velocity * step;
   }
 }
 
@@ -34,7 +34,7 @@ void Spring::OnLateUpdate() {
     weight = atRest * tip;
     velocity = Vec2{0};
   }
-  Chase(atRest * tip);
+  Chase(*weight, atRest * tip);
 
   const Vec2 trailing = atRest.Inverse() * *weight;
   const float sideways = (tip.x * trailing.y - tip.y * trailing.x) / (Length(tip) * Length(tip));

@@ -13,7 +13,8 @@ class Spring : public Component {
  private:
   void OnEnable() override { weight.reset(); }
   void OnLateUpdate() override;
-  void Chase(Vec2 restingPlace);
+  // Moves `at` towards its resting place over this frame.
+  void Chase(Vec2& at, Vec2 restingPlace);
 
   Vec2 tip;
   // Radians a second.

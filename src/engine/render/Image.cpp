@@ -38,7 +38,7 @@ void Image::OnDraw(const DrawContext& context) {
   if (fill == Fill::Clockwise && fillAmount < 1) {
     DrawSector(context, *shown);
   } else if (shown->middle) {
-    DrawSliced(context, *shown);
+    DrawSliced(context, *shown, *shown->middle);
   } else {
     DrawPatch(context, *shown, shown->bounds, Remap(shown->bounds, shown->frame, Box(*shown)));
   }
@@ -54,15 +54,15 @@ void Image::DrawPatch(const DrawContext& context, const Picture& shown, const Re
   context.renderer.AddQuad(context, shown, Remap(visible, target, source), visible, {color, additive});
 }
 
-void Image::DrawSliced(const DrawContext& context, const Picture& shown) const {
+void Image::DrawSliced(const DrawContext& context, const Picture& shown, const Rect& middle) const {
   const Rect box = Box(shown);
-  const Vec2 low = shown.middle->min - shown.frame.min;
-  const Vec2 high = shown.frame.max - shown.middle->max;
+  const Vec2 low = middle.min - shown.frame.min;
+  const Vec2 high = shown.frame.max - middle.max;
   // In a small box the borders shrink evenly, so that corners stay round. They leave the middle half its
   // size, since a thinner sliver would be drawn from a coarser mipmap and show as a seam.
-  const Vec2 room = box.Size() / (low + high + shown.middle->Size() / 2.f);
+  const Vec2 room = box.Size() / (low + high + middle.Size() / 2.f);
   const float shrink = std::min({1.f, room.x, room.y});
-  const std::array source{shown.frame.min, shown.middle->min, shown.middle->max, shown.frame.max};
+  const std::array source{shown.frame.min, middle.min, middle.max, shown.frame.max};
   const std::array target{box.min, box.min + low * shrink, box.max - high * shrink, box.max};
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {

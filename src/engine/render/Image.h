@@ -36,7 +36,7 @@ class Image : public Component {
   void Load();
   void DrawPatch(const DrawContext& context, const Picture& shown, const Rect& source,
                  const Rect& target) const;
-  void DrawSliced(const DrawContext& context, const Picture& shown) const;
+  void DrawSliced(const DrawContext& context, const Picture& shown, const Rect& middle) const;
   void DrawSector(const DrawContext& context, const Picture& shown) const;
   Rect Box(const Picture& shown) const { return size ? Rect::Around({0, 0}, *size) : shown.frame; }
 

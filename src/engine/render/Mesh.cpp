@@ -77,7 +77,10 @@ void Mesh::OnDraw(const DrawContext& context) {
     const bool isFlat = std::ranges::none_of(cell.triangles, [&](int i) { return isMoved[i]; });
     // Most drawings fill only a part of their canvas.
     const bool isShown = cell.area.Overlaps(picture->bounds);
-    if (run && !(isShown && isFlat && c % columns != 0)) addQuad(*std::exchange(run, std::nullopt));
+    if (run && (!isShown || !isFlat || c % columns == 0)) {
+      addQuad(*run);
+      run.reset();
+    }
     if (!isShown) continue;
     if (isFlat) {
       run = run ? Rect{run->min, cell.area.max} : cell.area;

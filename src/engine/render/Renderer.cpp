@@ -88,8 +88,8 @@ Renderer::Batch& Renderer::BatchFor(const Texture& texture, const Rect& clip, co
     return std::ranges::any_of(batch.covered, [&](const Rect& other) { return other.Overlaps(box); });
   };
   const auto fits = [&](const Batch& batch) { return batch.texture == &texture && batch.clip == clip; };
-  const auto above = std::find_if(batches.rbegin(), batches.rend(), liesUnder).base();
-  const auto joined = std::find_if(above == batches.begin() ? above : above - 1, batches.end(), fits);
+  const auto above = std::ranges::find_if(batches.rbegin(), batches.rend(), liesUnder).base();
+  const auto joined = std::ranges::find_if(above == batches.begin() ? above : above - 1, batches.end(), fits);
   return joined != batches.end() ? *joined : *batches.emplace(above, &texture, clip);
 }
 

@@ -7,7 +7,8 @@ void Stretch(Image& link, Vec2 from, Vec2 to) {
   const Vec2 way = to - from;
   link.GetObject().position = Mix(from, to, 0.5f);
   link.GetObject().rotation = std::atan2(way.y, way.x) / Radians(1);
-  link.size->x = Length(way);
+  // A link is made with a size: its thickness, kept as it stretches.
+  if (link.size) link.size->x = Length(way);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ void EscapeCameraController::OnLateUpdate() {
   const EscapePlayerController& player = *manager.playerController;
   const Vec3 runner = TransformOf(player).position;
   if (IsStopped()) CheckAndGetOriginalDistance(runner);
-  if (IsStopped() || player.IsDead()) return;
+  if (!originalDistance || player.IsDead()) return;
 
   Vec3& position = TransformOf(*this).position;
   const Vec3 lag = runner + *originalDistance - position;

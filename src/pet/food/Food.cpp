@@ -77,7 +77,7 @@ void Food::Destroy() {
 void Food::Eat() {
   if (!shown) return;
   const FoodItem& item = items[*shown];
-  item.potion ? Drink(item) : EatMeal(item);
+  item.potion ? Drink(item, *item.potion) : EatMeal(item);
 }
 
 void Food::EatMeal(const FoodItem& meal) {
@@ -93,14 +93,14 @@ void Food::EatMeal(const FoodItem& meal) {
   prefs.Add("feeder", 1);
   pet.mealEaten.Raise();
 
-  ShowFrom(IsStocked(meal) ? *shown : 0);
+  ShowFrom(IsStocked(meal) ? shown.value_or(0) : 0);
 }
 
-void Food::Drink(const FoodItem& potion) {
-  swallowed.Raise(potion);
+void Food::Drink(const FoodItem& item, Potion potion) {
+  swallowed.Raise(item);
   LoadParticle();
-  if (!potion.IsEndless()) prefs.Add(potion.key, -1);
-  switch (*potion.potion) {
+  if (!item.IsEndless()) prefs.Add(item.key, -1);
+  switch (potion) {
     case Potion::Energy:
       pet.animation->Potions();
       pet.bar->BarEnergy(fill);

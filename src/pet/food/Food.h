@@ -56,7 +56,7 @@ class Food : public Component {
   bool IsStocked(const FoodItem& item) const { return prefs.Int(item.key) > 0; }
 
   void EatMeal(const FoodItem& meal);
-  void Drink(const FoodItem& potion);
+  void Drink(const FoodItem& item, Potion potion);
   void Transform(int form);
   void LoadParticle();
 

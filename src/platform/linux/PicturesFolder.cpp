@@ -33,7 +33,7 @@ std::optional<std::filesystem::path> ReadUserDirs(const std::filesystem::path& f
     std::string value = line.substr(prefix.size(), line.size() - prefix.size() - 1);
     if (value.starts_with("$HOME")) value = home.string() + value.substr(5);
     while (value.size() > 1 && value.ends_with('/')) value.pop_back();
-    const std::filesystem::path folder(value);
+    std::filesystem::path folder(value);
     // The desktop counts a folder that is the home itself as not set.
     if (folder.is_absolute() && folder != home) return folder;
   }
@@ -57,6 +57,7 @@ bool WritePng(int descriptor, const SharedPicture& picture) {
   SDL_RWops* stream = SDL_RWFromFP(file, SDL_TRUE);
   const bool isWritten = surface && stream && IMG_SavePNG_RW(surface, stream, 0) == 0;
   // Closing flushes, and may be the step that finds the disk full.
+  // NOLINTNEXTLINE(clang-analyzer-unix.Stream): a stream made from the file closes it as it closes.
   const bool isClosed = stream ? SDL_RWclose(stream) == 0 : fclose(file) == 0;
   SDL_FreeSurface(surface);
   return isWritten && isClosed;
@@ -75,9 +76,8 @@ std::optional<std::filesystem::path> PicturesFolder::Share(const SharedPicture& 
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   for (int number = 1; number <= mostTries; ++number) {
-    const std::filesystem::path file =
-        folder / (number == 1 ? fmt::format("{}.png", picture.fileName)
-                              : fmt::format("{} {}.png", picture.fileName, number));
+    std::filesystem::path file = folder / (number == 1 ? fmt::format("{}.png", picture.fileName)
+                                                       : fmt::format("{} {}.png", picture.fileName, number));
     const int descriptor = CreateNew(file);
     if (descriptor < 0 && errno == EEXIST) continue;
     if (descriptor >= 0 && WritePng(descriptor, picture)) return file;

@@ -33,14 +33,14 @@ void ShowPrice(Object& face, int price, bool isShort) {
 
 void AddSlots(Object& offer, const StickerExchange& exchange) {
   for (int k = 0; k < StickerExchange::slotCount; ++k) {
-    const Vec2 at{slotPitch * static_cast<float>(k - StickerExchange::slotCount / 2), -104};
+    const Vec2 at{slotPitch * (static_cast<float>(k) - (StickerExchange::slotCount - 1) / 2.f), -104};
     AddPill(offer, at, Vec2{98}, k == exchange.ShownSlot() ? palette::Main(Tone::Selected) : palette::hollow);
     if (const std::optional<Sticker> sticker = exchange.Offers()[k]) AddSticker(offer, *sticker, at, 0.46f);
   }
 }
 
-void ShowOffer(Object& offer, const AlbumManager& album, const StickerExchange& exchange) {
-  const Sticker sticker = *exchange.Shown();
+void ShowOffer(Object& offer, const AlbumManager& album, const StickerExchange& exchange,
+               const Sticker& sticker) {
   PopIn(AddSticker(offer, sticker, stickerAt, 1.6f));
   AddLabel(offer, {"exchange.name", Caption(album, sticker), {0, -10}, {480, 52}, {.size = 38}});
   const Vec2 markAt = stickerAt + Vec2{160, 120};
@@ -93,7 +93,7 @@ Dialog& BuildExchangePanel(Object& screen, Hub& hub, AlbumManager& album, Sticke
     offer.DestroyChildren();
     menu.SetActive(exchange.Shown().has_value());
     noChange.SetActive(!exchange.Shown());
-    if (exchange.Shown()) ShowOffer(offer, album, exchange);
+    if (const std::optional<Sticker> shown = exchange.Shown()) ShowOffer(offer, album, exchange, *shown);
     ShowPrice(buy.Face(), exchange.price, hub.loader.Coins() < exchange.price);
   });
   dialog.closed.Connect([&album] { album.CheckNewStickers(); });

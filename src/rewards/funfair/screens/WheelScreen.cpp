@@ -102,12 +102,13 @@ void AddWatcher(Object& root, const Wardrobe& wardrobe, Wheel& wheel) {
 }
 
 void AddOffers(Object& root, Wheel& wheel, IDManager& rewards) {
-  const auto addOffer = [&root](std::string name, Tone tone, std::string icon, auto onClick) -> Object& {
-    return AddButton(root, {.name = std::move(name),
+  const auto addOffer = [&root](const std::string& name, Tone tone, const std::string& icon,
+                                auto onClick) -> Object& {
+    return AddButton(root, {.name = name,
                             .at = {0, -412},
                             .size = {310, 124},
                             .tone = tone,
-                            .icon = std::move(icon),
+                            .icon = icon,
                             .text = Localized(root, "Spin"),
                             .onClick = onClick})
         .GetObject();
