@@ -10,7 +10,7 @@ namespace zib {
 namespace {
 
 // Taps whatever is out of a pipe, if it is one of those kinds.
-std::function<void(Game&)> Tapping(std::vector<std::string> kinds) {
+std::function<void(Game&)> Tapping(const std::vector<std::string>& kinds) {
   return [kinds](Game& game) {
     game.Wait(0.2);
     for (const Playtest::Control& control : game.Controls()) {
@@ -21,12 +21,14 @@ std::function<void(Game&)> Tapping(std::vector<std::string> kinds) {
   };
 }
 
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks): it loses track of the copied std::function.
 TEST(Tap, ABotPlaysItThrough) {
   ExpectWholeJourney({.game = "Tap",
                       .playWell = Tapping({"pet", "diamond", "bonus"}),
                       .playBadly = Tapping({"malus"}),
                       .points = 20});
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 TEST(Tap, EachItemPaysWhatItIsWorthAndTheFirstTapSendsTheHandAway) {
   struct Row {
