@@ -14,6 +14,7 @@
 #include "minigames/frame/GameDef.h"
 #include "minigames/frame/LoaderGame.h"
 #include "pet/RoomNavigator.h"
+#include "playtest/WayHome.h"
 #include "rewards/RateManager.h"
 #include "shell/LoadAsync.h"
 #include "support/Game.h"
@@ -322,15 +323,6 @@ std::vector<std::string> Languages() {
   std::istringstream list(chosen);
   for (std::string name; list >> name;) names.push_back(name);
   return names;
-}
-
-bool IsInLivingRoom(Game& game) {
-  if (game.GetEngine().CurrentScene().Name() != homeScene || !game.CanReach("room.kitchen")) return false;
-  try {
-    return game.Find<RoomNavigator>().Current() == Room::Living;
-  } catch (const PlaytestError&) {
-    return false;
-  }
 }
 
 // The smallest and worst of what the tour saw, and the faults, each once.
