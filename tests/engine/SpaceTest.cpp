@@ -111,6 +111,22 @@ TEST_F(Space, FogAndMistFadeThingsIntoTheSky) {
     cube.position = at;
     EXPECT_EQ(Seen(camera.ToScreen(at)), color);
   }
+  // Wholly lost in the fog, the cube would paint the sky over what the fog leaves alone.
+  Model3D& far = AddModel(Root(), "Cube", {.at = {0, 0, 60}, .scale = Vec3{8}});
+  far.look.takesFog = false;
+  far.SetColor("paint", {0, 1, 0});
+  cube.position = {0, 0, 45};
+  EXPECT_EQ(Seen(camera.ToScreen(cube.position)), 0x00ff00);
+}
+
+TEST_F(Space, TheSkyGoesFromItsLowColourToItsHighOneAcrossItsSpan) {
+  Camera3D& camera = AddCamera();
+  camera.atmosphere.skyLow = {1, 0, 0};
+  camera.atmosphere.skySpan = {0, 200};
+  for (auto [height, color] : {std::pair{-500.f, 0xff0000}, {100, 0x800080}, {500, 0x0000ff}}) {
+    const int seen = Seen({0, height});
+    for (const int shift : {0, 8, 16}) EXPECT_NEAR(seen >> shift & 0xff, color >> shift & 0xff, 1) << height;
+  }
 }
 
 TEST_F(Space, ClipsMoveAModelsParts) {

@@ -27,7 +27,7 @@ Vec2 Camera3D::ToViewport(Vec3 world) const {
 }
 
 bool Camera3D::Sees(const Bounds3D& world) const {
-  return IsInView(world, glm::translate(Projection(), -TransformOf(*this).WorldPosition()));
+  return SightOf(world, glm::translate(Projection(), -TransformOf(*this).WorldPosition())) != Sight::none;
 }
 
 void Camera3D::OnCreate() { stage = GetScene().Shared<Stage3D>(); }
@@ -36,15 +36,18 @@ void Camera3D::OnDraw(const DrawContext& context) {
   context.renderer.AddPass(context, [this] { return stage->Draw(*this); });
 }
 
-bool IsInView(const Bounds3D& box, const Mat4& projection) {
+Sight SightOf(const Bounds3D& box, const Mat4& projection) {
   const Mat4 rows = glm::transpose(projection);
+  Sight sight = Sight::whole;
   for (int i = 0; i < 3; ++i) {
     for (const glm::vec4 side : {rows[3] + rows[i], rows[3] - rows[i]}) {
       const float reach = glm::dot(glm::abs(Vec3{side}), box.Size() / 2.f);
-      if (glm::dot(side, glm::vec4(box.Center(), 1)) + reach < 0) return false;
+      const float centre = glm::dot(side, glm::vec4(box.Center(), 1));
+      if (centre + reach < 0) return Sight::none;
+      if (centre - reach < 0) sight = Sight::part;
     }
   }
-  return true;
+  return sight;
 }
 
 }  // namespace zib

@@ -43,7 +43,8 @@ class Camera3D : public Component {
   Handle<Stage3D> stage;
 };
 
-// Whether any of the box may lie within -1..1 once it is projected.
-bool IsInView(const Bounds3D& box, const Mat4& projection);
+// How much of a box may lie within -1..1 once it is projected: none of it, perhaps a part, or the whole.
+enum class Sight { none, part, whole };
+Sight SightOf(const Bounds3D& box, const Mat4& projection);
 
 }  // namespace zib

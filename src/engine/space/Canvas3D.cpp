@@ -77,7 +77,9 @@ int Canvas3D::Draw(const Triangles& triangles, const View& view, const Atmospher
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
   BindTarget(Vec2{PixelsOf(display)} * enlargement);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  // Below its ramp the sky is all its low colour, which a clear paints for almost nothing.
+  glClearColor(air.skyLow.r, air.skyLow.g, air.skyLow.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glUseProgram(program);
   glBindVertexArray(vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
@@ -86,7 +88,7 @@ int Canvas3D::Draw(const Triangles& triangles, const View& view, const Atmospher
   // Apart, so that the renderer's slow way with triangles it must cut is spent on those alone.
   DrawList(triangles.cut);
   DrawList(triangles.solid);
-  DrawSky();
+  DrawSky(air, display.View());
   SetAtmosphere(view, air, display.View());
   glEnable(GL_BLEND);
   DrawList(triangles.fading);
@@ -131,13 +133,15 @@ void Canvas3D::SetAtmosphere(const View& view, const Atmosphere& air, const Rect
   SetUniform(program, "skyHigh", {air.skyHigh.r, air.skyHigh.g, air.skyHigh.b, 1});
 }
 
-// The sky is a triangle over the whole view, behind everything and lost in the fog.
-void Canvas3D::DrawSky() {
+// The rest of the sky is a triangle over the view from where its ramp begins, behind everything and lost
+// in the fog.
+void Canvas3D::DrawSky(const Atmosphere& air, const Rect& screen) {
   constexpr float back = 0.99999f;
   constexpr glm::vec<4, std::uint8_t> white{255};
+  const float low = std::clamp((air.skySpan.x - screen.min.y) / screen.Size().y * 2 - 1, -1.f, 1.f);
   SetProjection(program, Mat4{1});
   SetUniform(program, "fog", {0, 0, 0, 1});
-  DrawList({{{-1, -1, back}, 1, white}, {{3, -1, back}, 1, white}, {{-1, 3, back}, 1, white}});
+  DrawList({{{-1, low, back}, 1, white}, {{3, low, back}, 1, white}, {{-1, 2 - low, back}, 1, white}});
 }
 
 void Canvas3D::DrawList(const std::vector<Vertex>& list) {

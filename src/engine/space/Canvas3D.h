@@ -38,7 +38,7 @@ class Canvas3D {
  private:
   void BindTarget(glm::ivec2 newSize);
   void SetAtmosphere(const View& view, const Atmosphere& air, const Rect& screen) const;
-  void DrawSky();
+  void DrawSky(const Atmosphere& air, const Rect& screen);
   void DrawList(const std::vector<Vertex>& list);
   void Shrink(const Display& display);
 

@@ -60,6 +60,12 @@ Sides SidesOf(const std::array<Vec3, 3>& corners, const Mat4& projection) {
   return sides;
 }
 
+// How far ahead the nearest of a box lies, once `toWorld` has placed it.
+float NearestAhead(const Bounds3D& box, const Mat4& toWorld, Vec3 forward) {
+  const Vec3 along = glm::transpose(glm::mat3(toWorld)) * forward;
+  return glm::dot(forward, Mapped(toWorld, box.Center())) - glm::dot(glm::abs(along), box.Size() / 2.f);
+}
+
 }  // namespace
 
 void Stage3D::OnCreate() {
@@ -73,8 +79,11 @@ int Stage3D::Draw(const Camera3D& camera) {
   const Canvas3D::View view{camera.Projection(), cameraToWorld[3], Normalized(cameraToWorld[2])};
   // Measured from the camera, the corners stay exact however far a game has travelled.
   for (Entry& entry : entries) entry.toWorld[3] -= glm::vec4(view.eye, 0);
+  // What lies wholly beyond the fog would only paint the sky over what is behind it.
   std::erase_if(entries, [&](const Entry& entry) {
-    return !IsInView(entry.mesh->bounds, view.projection * entry.toWorld);
+    return SightOf(entry.mesh->bounds, view.projection * entry.toWorld) == Sight::none ||
+           (entry.look->takesFog &&
+            NearestAhead(entry.mesh->bounds, entry.toWorld, view.forward) >= camera.atmosphere.fog.y);
   });
   std::ranges::stable_sort(
       entries, {}, [&](const Entry& entry) { return glm::dot(Vec3{entry.toWorld[3]}, view.forward); });
@@ -97,15 +106,18 @@ void Stage3D::AddFaces(const Entry& entry, const Mat4& projection, glm::vec4 eye
   const glm::vec4 localEye = toLocal * eye;
   const Vec3 sun = Normalized(air.sun);
   const std::vector<Tones> tones = TonesOf(*entry.look, entry.alpha, air);
+  const Mat4 toView = projection * entry.toWorld;
+  // Most models lie wholly in view, and then none of their triangles need asking.
+  const bool isWhole = SightOf(entry.mesh->bounds, toView) == Sight::whole;
 
   for (const Mesh3D::Face& face : entry.mesh->faces) {
     if (glm::dot(face.normal, Vec3{localEye} - face.corners[0] * localEye.w) <= 0) continue;
+    const Sides sides = isWhole ? Sides{.ofAll = 0} : SidesOf(face.corners, toView);
+    // Wholly beyond one edge, it cannot be seen.
+    if (sides.ofAll != 0) continue;
     const std::array<Vec3, 3> corners = {Mapped(entry.toWorld, face.corners[0]),
                                          Mapped(entry.toWorld, face.corners[1]),
                                          Mapped(entry.toWorld, face.corners[2])};
-    const Sides sides = SidesOf(corners, projection);
-    // Wholly beyond one edge, it cannot be seen.
-    if (sides.ofAll != 0) continue;
     const float facing = glm::dot(glm::normalize(turnNormal * face.normal), sun);
     const float sunshine = Clamp01((facing - darkFrom) / (litFrom - darkFrom));
     const glm::vec4 from = tones[face.colors[0]].Of(face, sunshine);
