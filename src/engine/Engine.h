@@ -3,6 +3,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
+#include "engine/core/Workers.h"
 #include "engine/render/Capture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextAtlas.h"
@@ -68,6 +69,9 @@ class Engine {
   Random random;
   // For looks alone, so that a new sparkle never changes how a seeded game goes.
   Random effectsRandom;
+  // For a frame's work that divides: as many as there are processors, the frame's own thread among them,
+  // up to eight.
+  Workers workers{static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)) - 1};
   int targetFrameRate = 60;
 
  private:

@@ -10,8 +10,9 @@
 namespace zib {
 namespace {
 
-// On a software renderer this costs less than multisampling, or than a pass that blurs the edges.
-constexpr float enlargement = 1.5f;
+// On a software renderer this costs less than multisampling, or than a pass that blurs the edges. At 1.5 the
+// edges looked no smoother, for 44 % more pixels to fill.
+constexpr float enlargement = 1.25f;
 
 // What takes the first value of a span to 0 and the second to 1: a factor, and what to add.
 Vec2 Ramp(Vec2 span) { return Vec2{1, -span.x} / (span.y - span.x); }

@@ -35,10 +35,12 @@ class Stage3D : public Component {
  private:
   void OnCreate() override;
   void OnUpdate() override { entries.clear(); }
-  void AddFaces(const Entry& entry, const Mat4& projection, glm::vec4 eye, const Atmosphere& air);
+  void LightFaces(const Mat4& projection, glm::vec4 eye, const Atmosphere& air);
 
   std::vector<Entry> entries;
   Canvas3D::Triangles triangles;
+  // What each thread lit, to be joined into `triangles`.
+  std::vector<Canvas3D::Triangles> runs;
   std::shared_ptr<Canvas3D> canvas;
 };
 
