@@ -8,12 +8,13 @@ namespace {
 // Turning an object changes its measured scale by less than this.
 constexpr float scaleNoise = 1e-3f;
 
-std::unique_ptr<btConvexShape> MakeShape(Shape3D shape, Vec3 size) {
+template <typename Shapes>
+btConvexShape& MakeShape(Shapes& shapes, Shape3D shape, Vec3 size) {
   const float width = std::max(size.x, size.z);
-  if (shape == Shape3D::Box) return std::make_unique<btBoxShape>(ToBullet(size / 2.f));
+  if (shape == Shape3D::Box) return shapes.template emplace<btBoxShape>(ToBullet(size / 2.f));
   if (shape == Shape3D::Capsule && size.y > width)
-    return std::make_unique<btCapsuleShape>(width / 2, size.y - width);
-  return std::make_unique<btSphereShape>(std::max(width, size.y) / 2);
+    return shapes.template emplace<btCapsuleShape>(width / 2, size.y - width);
+  return shapes.template emplace<btSphereShape>(std::max(width, size.y) / 2);
 }
 
 }  // namespace
@@ -48,10 +49,10 @@ void Body3D::Rebuild(Vec3 newScale) {
   if (shape) world.removeRigidBody(&body);
   scale = newScale;
   mass = Mass();
-  shape = MakeShape(collider.def.shape, collider.def.size * scale);
+  shape = &MakeShape(shapes, collider.def.shape, collider.def.size * scale);
   btVector3 inertia(0, 0, 0);
   if (mass > 0) shape->calculateLocalInertia(mass, inertia);
-  body.setCollisionShape(shape.get());
+  body.setCollisionShape(shape);
   body.setMassProps(mass, inertia);
   body.setLinearVelocity({0, 0, 0});
   body.setAngularVelocity({0, 0, 0});

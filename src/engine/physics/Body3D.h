@@ -3,6 +3,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <variant>
+
 #include "engine/physics/RigidBody3D.h"
 
 namespace zib {
@@ -48,7 +50,10 @@ class Body3D {
   Transform3D& transform;
   RigidBody3D* rigid;
   bool isObstacle;
-  std::unique_ptr<btConvexShape> shape;
+  // In place, so that a rebuild allocates nothing (which also keeps the analyser from misreading Bullet's
+  // aligned delete); `shape` is the one in use.
+  std::variant<std::monostate, btBoxShape, btCapsuleShape, btSphereShape> shapes;
+  btConvexShape* shape = nullptr;
   Vec3 scale{1};
   float mass = 0;
   // Of the object, before and after the last step.
