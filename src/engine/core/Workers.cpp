@@ -14,33 +14,33 @@ Workers::~Workers() {
   wake.notify_all();
 }
 
-void Workers::Run(int count, const std::function<void(int)>& given) {
+void Workers::Run(int parts, const std::function<void(int)>& job) {
   std::unique_lock lock(mutex);
-  job = &given;
-  parts = count;
+  work = &job;
+  total = parts;
   next = 0;
-  unfinished = count;
+  unfinished = parts;
   failure = nullptr;
   wake.notify_all();
   TakeParts(lock);
   finished.wait(lock, [this] { return unfinished == 0; });
-  job = nullptr;
+  work = nullptr;
   if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
 }
 
 void Workers::Serve(const std::stop_token& stop) {
   std::unique_lock lock(mutex);
-  while (wake.wait(lock, stop, [this] { return next < parts; })) TakeParts(lock);
+  while (wake.wait(lock, stop, [this] { return next < total; })) TakeParts(lock);
 }
 
 void Workers::TakeParts(std::unique_lock<std::mutex>& lock) {
-  while (next < parts) {
+  while (next < total) {
     const int part = next++;
-    const std::function<void(int)>& work = *job;
+    const std::function<void(int)>& job = *work;
     lock.unlock();
     std::exception_ptr thrown;
     try {
-      work(part);
+      job(part);
     } catch (...) {
       thrown = std::current_exception();
     }

@@ -33,8 +33,9 @@ class Workers {
   std::mutex mutex;
   std::condition_variable_any wake;
   std::condition_variable finished;
-  const std::function<void(int)>* job = nullptr;
-  int parts = 0;
+  // The job being run, its number of parts, and the first part that no thread has taken.
+  const std::function<void(int)>* work = nullptr;
+  int total = 0;
   int next = 0;
   int unfinished = 0;
   std::exception_ptr failure;
