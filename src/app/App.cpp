@@ -30,7 +30,7 @@ App::App(const EngineDef& def, const Platform& platform)
       shell{WithClock(platform, clock), videos,
             engine.LastingScene().Root().Add<LocalStoreReview>(platform.prefs, clock),
             Settings::Load(def.assets)} {
-  CheckAssets(engine.resources);
+  CheckAssets(engine.resources, engine.workers);
   shell.gameServices.SetOverlay(engine.Overlay().Root());
   engine.SetBackdrop("Background/Frame");
   engine.AddScene(bootScene, [this](Scene& scene) {

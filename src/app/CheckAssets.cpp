@@ -6,17 +6,21 @@
 namespace zib {
 namespace {
 
-void ForEachFile(const std::filesystem::path& folder, void (*check)(const Data&)) {
+void ForEachFile(Workers& workers, const std::filesystem::path& folder, void (*check)(const Data&)) {
+  std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    if (entry.path().extension() == ".json") check(Data::Load(entry.path()));
+    if (entry.path().extension() == ".json") files.push_back(entry.path());
   }
+  // In the order of the folder, so that the same file is named first whatever the threads do.
+  std::ranges::sort(files);
+  workers.Run(static_cast<int>(files.size()), [&](int i) { check(Data::Load(files[i])); });
 }
 
 }  // namespace
 
-void CheckAssets(const Resources& resources) {
-  ForEachFile(resources.Root() / "data/particles", [](const Data& file) { ParticleEffect{file}; });
-  ForEachFile(resources.Root() / "clips", [](const Data& file) { ClipSet{file.Members()}; });
+void CheckAssets(const Resources& resources, Workers& workers) {
+  ForEachFile(workers, resources.Root() / "data/particles", [](const Data& file) { ParticleEffect{file}; });
+  ForEachFile(workers, resources.Root() / "clips", [](const Data& file) { ClipSet{file.Members()}; });
   resources.Read("models/Interlude")["parts"].Items();
 }
 

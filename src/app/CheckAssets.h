@@ -5,7 +5,7 @@
 
 namespace zib {
 
-// Throws FatalError at the first bad one.
-void CheckAssets(const Resources& resources);
+// Throws FatalError at the first bad one. The files are read side by side on the workers.
+void CheckAssets(const Resources& resources, Workers& workers);
 
 }  // namespace zib

@@ -10,7 +10,7 @@ constexpr float halfDetailLimit = 0.8f;
 
 Engine::Engine(const EngineDef& def)
     : display(def.pixels),
-      resources(def.assets),
+      resources(def.assets, &workers),
       audio(resources, def.useSoundDevice),
       renderer(def.assets / "shaders"),
       random(def.seed),

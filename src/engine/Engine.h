@@ -59,6 +59,8 @@ class Engine {
   // The tile that fills a window's sides where the game does not reach.
   void SetBackdrop(std::string picture) { backdrop = std::move(picture); }
 
+  // For work that divides: as many as there are processors, the asking thread among them, up to eight.
+  Workers workers{static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)) - 1};
   Display display;
   Resources resources;
   Localization localization{resources};
@@ -69,9 +71,6 @@ class Engine {
   Random random;
   // For looks alone, so that a new sparkle never changes how a seeded game goes.
   Random effectsRandom;
-  // For a frame's work that divides: as many as there are processors, the frame's own thread among them,
-  // up to eight.
-  Workers workers{static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)) - 1};
   int targetFrameRate = 60;
 
  private:

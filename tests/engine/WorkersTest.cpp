@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <atomic>
@@ -8,7 +9,7 @@
 namespace zib {
 namespace {
 
-TEST(Workers, EveryPartRunsOnceWhateverTheHandsAndAFailureWaitsForTheRest) {
+TEST(Workers, EveryPartRunsOnceWhateverTheHandsAndTheFirstFailureWaitsForTheRest) {
   for (const int helpers : {0, 1, 5}) {
     Workers workers(helpers);
     EXPECT_EQ(workers.Hands(), helpers + 1);
@@ -18,13 +19,15 @@ TEST(Workers, EveryPartRunsOnceWhateverTheHandsAndAFailureWaitsForTheRest) {
       for (int part = 0; part < parts; ++part) EXPECT_EQ(runs[part], 1) << helpers << " " << parts;
     }
     std::atomic<int> finished = 0;
-    EXPECT_THROW(workers.Run(8,
-                             [&](int part) {
-                               if (part == 2) throw std::runtime_error("part 2");
-                               ++finished;
-                             }),
-                 std::runtime_error);
-    EXPECT_EQ(finished, 7);
+    EXPECT_THAT(
+        [&] {
+          workers.Run(8, [&](int part) {
+            if (part == 2 || part == 5) throw std::runtime_error(fmt::format("part {}", part));
+            ++finished;
+          });
+        },
+        testing::ThrowsMessage<std::runtime_error>("part 2"));
+    EXPECT_EQ(finished, 6);
     // And the next job runs as if nothing had happened.
     std::atomic<int> next = 0;
     workers.Run(4, [&](int) { ++next; });

@@ -45,7 +45,10 @@ void Workers::TakeParts(std::unique_lock<std::mutex>& lock) {
       thrown = std::current_exception();
     }
     lock.lock();
-    if (thrown && !failure) failure = thrown;
+    if (thrown && (!failure || part < failedPart)) {
+      failure = thrown;
+      failedPart = part;
+    }
     if (--unfinished == 0) finished.notify_all();
   }
 }

@@ -19,8 +19,8 @@ class Workers {
   Workers& operator=(const Workers&) = delete;
   ~Workers();
 
-  // Runs `job(0)` to `job(parts - 1)`, here and on the helpers, and returns once every part is done. A part
-  // that throws is thrown again here, after the others have finished.
+  // Runs `job(0)` to `job(parts - 1)`, here and on the helpers, and returns once every part is done. If parts
+  // throw, the first of them in number is thrown again here, after the others have finished.
   void Run(int parts, const std::function<void(int part)>& job);
   // Of the threads that can take a part at once, the asking one among them.
   int Hands() const { return static_cast<int>(threads.size()) + 1; }
@@ -39,7 +39,14 @@ class Workers {
   int next = 0;
   int unfinished = 0;
   std::exception_ptr failure;
+  int failedPart = 0;
   std::vector<std::jthread> threads;
 };
+
+// On the workers where there are any, and otherwise one part after the other.
+inline void RunParts(Workers* workers, int parts, const std::function<void(int part)>& job) {
+  if (workers) return workers->Run(parts, job);
+  for (int part = 0; part < parts; ++part) job(part);
+}
 
 }  // namespace zib

@@ -32,7 +32,8 @@ Picture ReadPicture(const Data& def, Vec2 textureSize) {
 
 }  // namespace
 
-Atlas::Atlas(std::filesystem::path bakedStem, Detail detail) : stem(std::move(bakedStem)) {
+Atlas::Atlas(std::filesystem::path bakedStem, Detail detail, Workers* workers)
+    : stem(std::move(bakedStem)), workers(workers) {
   const Data index = Data::Load(stem.string() + ".json");
   size = index["size"].Pair();
   mipmapLevels = index["mipmaps"].Bool() ? index["levels"].Int(2) : 0;
@@ -43,15 +44,24 @@ Atlas::Atlas(std::filesystem::path bakedStem, Detail detail) : stem(std::move(ba
 void Atlas::SetDetail(Detail detail) {
   const int first = detail == Detail::Half ? 1 : 0;
   texture = std::make_unique<Texture>(size >> first, std::max(mipmapLevels - first, 1));
-  for (int level = 0; level < texture->Levels(); ++level) {
+  using Image = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+  std::vector<Image> images;
+  images.reserve(texture->Levels());
+  for (int level = 0; level < texture->Levels(); ++level) images.emplace_back(nullptr, SDL_FreeSurface);
+  // Decoded side by side, since that takes the time; only this thread may hand the pixels to the driver.
+  RunParts(workers, texture->Levels(), [&](int level) {
     const std::string file = fmt::format("{}.{}.qoi", stem.string(), first + level);
     const glm::ivec2 extent = texture->Size() >> level;
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> image(IMG_Load(file.c_str()),
-                                                                         SDL_FreeSurface);
+    SDL_RWops* const stream = SDL_RWFromFile(file.c_str(), "rb");
+    images[level].reset(stream ? IMG_LoadQOI_RW(stream) : nullptr);
+    if (stream) SDL_RWclose(stream);
+    const Image& image = images[level];
     if (!image || glm::ivec2{image->w, image->h} != extent || image->pitch != 4 * extent.x) {
       throw FatalError(fmt::format("{}: is damaged; bake the assets again", file));
     }
-    texture->Write(image->pixels, {0, 0}, extent, level);
+  });
+  for (int level = 0; level < texture->Levels(); ++level) {
+    texture->Write(images[level]->pixels, {0, 0}, texture->Size() >> level, level);
   }
   for (auto& [name, picture] : pictures) picture.texture = texture.get();
 }

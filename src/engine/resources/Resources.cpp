@@ -13,18 +13,20 @@ bool Resources::HasAtlas(std::string_view path) const {
 
 std::vector<Data> Resources::ReadMembers(std::string_view path) const {
   if (!is_directory(root / path)) return Read(path).Members();
-  const std::set<std::filesystem::path> files(std::filesystem::directory_iterator(root / path), {});
+  const std::set<std::filesystem::path> found(std::filesystem::directory_iterator(root / path), {});
+  std::vector<std::filesystem::path> files;
+  std::ranges::copy_if(found, std::back_inserter(files),
+                       [](const auto& file) { return file.extension() == ".json"; });
+  std::vector<std::vector<Data>> read(files.size());
+  RunParts(workers, static_cast<int>(files.size()), [&](int i) { read[i] = Data::Load(files[i]).Members(); });
   std::vector<Data> members;
-  for (const auto& file : files) {
-    if (file.extension() == ".json")
-      std::ranges::move(Data::Load(file).Members(), std::back_inserter(members));
-  }
+  for (std::vector<Data>& some : read) std::ranges::move(some, std::back_inserter(members));
   return members;
 }
 
 std::shared_ptr<const Atlas> Resources::LoadAtlas(std::string_view path) {
   return Share<Atlas>(path, [&] {
-    return HasAtlas(path) ? std::make_shared<Atlas>(root / "pictures" / path, detail) : nullptr;
+    return HasAtlas(path) ? std::make_shared<Atlas>(root / "pictures" / path, detail, workers) : nullptr;
   });
 }
 

@@ -14,7 +14,9 @@ class Font;
 
 class Resources {
  public:
-  explicit Resources(std::filesystem::path root) : root(std::move(root)) {}
+  // Files are read side by side on the workers, if it is given them.
+  explicit Resources(std::filesystem::path root, Workers* workers = nullptr)
+      : root(std::move(root)), workers(workers) {}
 
   const std::filesystem::path& Root() const { return root; }
   // A file that the game cannot do without, such as "data/needs".
@@ -66,6 +68,7 @@ class Resources {
   std::vector<Atlas*> Atlases() const;
 
   std::filesystem::path root;
+  Workers* workers;
   Atlas::Detail detail = Atlas::Detail::Full;
   std::map<Key, std::shared_ptr<void>> loaded;
   std::set<std::string, std::less<>> missing;
