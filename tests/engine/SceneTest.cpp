@@ -1,7 +1,10 @@
 #include "engine/animation/Tween.h"
+#include "engine/core/FatalError.h"
 #include "engine/render/Image.h"
 #include "support/CapturedLog.h"
 #include "support/EngineTest.h"
+#include "support/Files.h"
+#include "support/TempDir.h"
 
 namespace zib {
 namespace {
@@ -273,6 +276,20 @@ TEST_F(SceneLayer, AResourceIsSharedAndGoesOnlyWhenUnreferencedAndAskedTo) {
   EXPECT_EQ(bytesAfterUnloading(), 0);
   shown.Show();
   EXPECT_EQ(bytesAfterUnloading(), oneAtlas);
+}
+
+// Its pixels are read on another thread, which must not lose the fault.
+TEST_F(SceneLayer, ADamagedPictureFileNamesItselfWhenItIsFirstDrawn) {
+  const TempDir folder;
+  create_directory(folder.Path() / "pictures");
+  Overwrite(folder.Path() / "pictures/Bad.json", R"({"size": [4, 4], "mipmaps": false, "pictures": {
+      "dot": {"pixels": [0, 0, 4, 4], "bounds": [0, 0, 4, 4], "frame": [0, 0, 4, 4]}}})");
+  Overwrite(folder.Path() / "pictures/Bad.0.qoi", "not a picture");
+  Resources resources{folder.Path()};
+  const auto picture = resources.LoadPicture("Bad/dot");
+  ASSERT_TRUE(picture);
+  EXPECT_THAT([&] { picture->texture->Id(); },
+              testing::ThrowsMessage<FatalError>(testing::HasSubstr("Bad.0.qoi: is damaged")));
 }
 
 TEST_F(SceneLayer, AMissingResourceIsLoggedOnceCountedAndReadsAsNone) {
