@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/animation/Tween.h"
 #include "engine/core/FatalError.h"
 #include "engine/render/Image.h"
@@ -278,17 +280,17 @@ TEST_F(SceneLayer, AResourceIsSharedAndGoesOnlyWhenUnreferencedAndAskedTo) {
   EXPECT_EQ(bytesAfterUnloading(), oneAtlas);
 }
 
-// Its pixels are read on another thread, which must not lose the fault.
-TEST_F(SceneLayer, ADamagedPictureFileNamesItselfWhenItIsFirstDrawn) {
+// Its sizes are read on other threads, which must not lose the fault.
+TEST_F(SceneLayer, ADamagedPictureFileNamesItself) {
   const TempDir folder;
   create_directory(folder.Path() / "pictures");
-  Overwrite(folder.Path() / "pictures/Bad.json", R"({"size": [4, 4], "mipmaps": false, "pictures": {
-      "dot": {"pixels": [0, 0, 4, 4], "bounds": [0, 0, 4, 4], "frame": [0, 0, 4, 4]}}})");
-  Overwrite(folder.Path() / "pictures/Bad.0.qoi", "not a picture");
-  Resources resources{folder.Path()};
-  const auto picture = resources.LoadPicture("Bad/dot");
-  ASSERT_TRUE(picture);
-  EXPECT_THAT([&] { picture->texture->Id(); },
+  Overwrite(folder.Path() / "pictures/Bad.json",
+            R"({"size": [8, 8], "mipmaps": true, "levels": 3, "pictures": {
+      "dot": {"pixels": [0, 0, 8, 8], "bounds": [0, 0, 8, 8], "frame": [0, 0, 8, 8]}}})");
+  for (const int level : {0, 1, 2})
+    Overwrite(folder.Path() / fmt::format("pictures/Bad.{}.qoi", level), "bad");
+  Resources resources{folder.Path(), &engine.workers};
+  EXPECT_THAT([&] { resources.LoadPicture("Bad/dot"); },
               testing::ThrowsMessage<FatalError>(testing::HasSubstr("Bad.0.qoi: is damaged")));
 }
 

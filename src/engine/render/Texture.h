@@ -2,9 +2,7 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <optional>
-#include <utility>
 
 #include "engine/core/Math.h"
 
@@ -19,14 +17,8 @@ class Texture {
 
   // Rows run from the top and follow each other without a gap.
   void Write(const void* rgba, glm::ivec2 at, glm::ivec2 extent, int level = 0);
-  // Runs `write` the first time the texture is used, on the thread that uses it: for pixels that are still
-  // on their way.
-  void WriteWhenUsed(std::function<void()> write) { pending = std::move(write); }
 
-  unsigned Id() const {
-    if (pending) std::exchange(pending, nullptr)();
-    return id;
-  }
+  unsigned Id() const { return id; }
   glm::ivec2 Size() const { return size; }
   int Levels() const { return levels; }
   std::size_t Bytes() const;
@@ -35,7 +27,6 @@ class Texture {
   unsigned id = 0;
   glm::ivec2 size;
   int levels;
-  mutable std::function<void()> pending;
 };
 
 struct Picture {

@@ -3,8 +3,6 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
-#include <future>
-
 #include "engine/core/FatalError.h"
 #include "engine/resources/Data.h"
 
@@ -15,18 +13,6 @@ Rect ReadBox(const Data& box) {
   const auto v = box.Items(4);
   const Vec2 corner{v[0].Float(), v[1].Float()};
   return {corner, corner + Vec2{v[2].Float(), v[3].Float()}};
-}
-
-using Image = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-Image Decode(const std::string& file, glm::ivec2 extent) {
-  SDL_RWops* const stream = SDL_RWFromFile(file.c_str(), "rb");
-  Image image(stream ? IMG_LoadQOI_RW(stream) : nullptr, SDL_FreeSurface);
-  if (stream) SDL_RWclose(stream);
-  if (!image || glm::ivec2{image->w, image->h} != extent || image->pitch != 4 * extent.x) {
-    throw FatalError(fmt::format("{}: is damaged; bake the assets again", file));
-  }
-  return image;
 }
 
 Rect WithYUp(const Rect& r) { return {{r.min.x, -r.max.y}, {r.max.x, -r.min.y}}; }
@@ -46,7 +32,8 @@ Picture ReadPicture(const Data& def, Vec2 textureSize) {
 
 }  // namespace
 
-Atlas::Atlas(std::filesystem::path bakedStem, Detail detail) : stem(std::move(bakedStem)) {
+Atlas::Atlas(std::filesystem::path bakedStem, Detail detail, Workers* workers)
+    : stem(std::move(bakedStem)), workers(workers) {
   const Data index = Data::Load(stem.string() + ".json");
   size = index["size"].Pair();
   mipmapLevels = index["mipmaps"].Bool() ? index["levels"].Int(2) : 0;
@@ -57,18 +44,25 @@ Atlas::Atlas(std::filesystem::path bakedStem, Detail detail) : stem(std::move(ba
 void Atlas::SetDetail(Detail detail) {
   const int first = detail == Detail::Half ? 1 : 0;
   texture = std::make_unique<Texture>(size >> first, std::max(mipmapLevels - first, 1));
-  auto images = std::make_shared<std::vector<std::future<Image>>>();
-  for (int level = 0; level < texture->Levels(); ++level) {
-    images->push_back(std::async(std::launch::async, Decode,
-                                 fmt::format("{}.{}.qoi", stem.string(), first + level),
-                                 texture->Size() >> level));
-  }
-  // Only this thread may hand the pixels to the driver.
-  texture->WriteWhenUsed([images, &texture = *texture] {
-    for (int level = 0; level < texture.Levels(); ++level) {
-      texture.Write((*images)[level].get()->pixels, {0, 0}, texture.Size() >> level, level);
+  using Image = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+  std::vector<Image> images;
+  images.reserve(texture->Levels());
+  for (int level = 0; level < texture->Levels(); ++level) images.emplace_back(nullptr, SDL_FreeSurface);
+  // Decoded side by side, since that takes the time; only this thread may hand the pixels to the driver.
+  RunParts(workers, texture->Levels(), [&](int level) {
+    const std::string file = fmt::format("{}.{}.qoi", stem.string(), first + level);
+    const glm::ivec2 extent = texture->Size() >> level;
+    SDL_RWops* const stream = SDL_RWFromFile(file.c_str(), "rb");
+    images[level].reset(stream ? IMG_LoadQOI_RW(stream) : nullptr);
+    if (stream) SDL_RWclose(stream);
+    const Image& image = images[level];
+    if (!image || glm::ivec2{image->w, image->h} != extent || image->pitch != 4 * extent.x) {
+      throw FatalError(fmt::format("{}: is damaged; bake the assets again", file));
     }
   });
+  for (int level = 0; level < texture->Levels(); ++level) {
+    texture->Write(images[level]->pixels, {0, 0}, texture->Size() >> level, level);
+  }
   for (auto& [name, picture] : pictures) picture.texture = texture.get();
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Workers.h"
 #include "engine/render/Texture.h"
 
 namespace zib {
@@ -15,9 +16,9 @@ class Atlas {
   // A small window takes the pixels at half their size, which load in a quarter of the time.
   enum class Detail { Full, Half };
 
-  // `stem` is the path of the baked files without their endings. The pixels are read on threads of their
-  // own, one for each size, while the game goes on; the first draw that needs them waits for them.
-  Atlas(std::filesystem::path stem, Detail detail);
+  // `stem` is the path of the baked files without their endings. Each size of the picture is read on a
+  // worker of its own, if there are any.
+  Atlas(std::filesystem::path stem, Detail detail, Workers* workers = nullptr);
 
   void SetDetail(Detail detail);
   const Picture* Find(std::string_view name) const;
@@ -25,6 +26,7 @@ class Atlas {
 
  private:
   std::filesystem::path stem;
+  Workers* workers;
   glm::ivec2 size;
   int mipmapLevels;
   std::unique_ptr<Texture> texture;

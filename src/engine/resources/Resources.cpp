@@ -26,7 +26,7 @@ std::vector<Data> Resources::ReadMembers(std::string_view path) const {
 
 std::shared_ptr<const Atlas> Resources::LoadAtlas(std::string_view path) {
   return Share<Atlas>(path, [&] {
-    return HasAtlas(path) ? std::make_shared<Atlas>(root / "pictures" / path, detail) : nullptr;
+    return HasAtlas(path) ? std::make_shared<Atlas>(root / "pictures" / path, detail, workers) : nullptr;
   });
 }
 

@@ -5,7 +5,6 @@
 #include <set>
 #include <typeindex>
 
-#include "engine/core/Workers.h"
 #include "engine/resources/Atlas.h"
 #include "engine/resources/Data.h"
 
