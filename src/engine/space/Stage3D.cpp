@@ -121,7 +121,8 @@ int Stage3D::Draw(const Camera3D& camera) {
   const Canvas3D::View view{camera.Projection(), cameraToWorld[3], Normalized(cameraToWorld[2])};
   // Measured from the camera, the corners stay exact however far a game has travelled.
   for (Entry& entry : entries) entry.toWorld[3] -= glm::vec4(view.eye, 0);
-  // What lies wholly beyond the fog would only paint the sky over what is behind it.
+  // Left out: what is off the view, and what lies wholly beyond the fog, which would only paint the sky
+  // over what is behind it.
   std::erase_if(entries, [&](const Entry& entry) {
     return SightOf(entry.mesh->bounds, view.projection * entry.toWorld) == Sight::none ||
            (entry.look->takesFog &&
