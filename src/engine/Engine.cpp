@@ -56,6 +56,7 @@ void Engine::Update(float seconds) {
 }
 
 void Engine::Draw() {
+  resources.Settle();
   textAtlas.Tidy();
   DrawBackdrop();
   TopScene().Draw(renderer, display.View());

@@ -290,8 +290,13 @@ TEST_F(SceneLayer, ADamagedPictureFileNamesItself) {
   for (const int level : {0, 1, 2})
     Overwrite(folder.Path() / fmt::format("pictures/Bad.{}.qoi", level), "bad");
   Resources resources{folder.Path(), &engine.workers};
-  EXPECT_THAT([&] { resources.LoadPicture("Bad/dot"); },
-              testing::ThrowsMessage<FatalError>(testing::HasSubstr("Bad.0.qoi: is damaged")));
+  // The files are read while the loading goes on; what is wrong with them is told before the next drawing.
+  EXPECT_THAT(
+      [&] {
+        resources.LoadPicture("Bad/dot");
+        resources.Settle();
+      },
+      testing::ThrowsMessage<FatalError>(testing::HasSubstr("Bad.0.qoi: is damaged")));
 }
 
 TEST_F(SceneLayer, AMissingResourceIsLoggedOnceCountedAndReadsAsNone) {

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/core/Workers.h"
 
@@ -33,6 +34,45 @@ TEST(Workers, EveryPartRunsOnceWhateverTheHandsAndTheFirstFailureWaitsForTheRest
     workers.Run(4, [&](int) { ++next; });
     EXPECT_EQ(next, 4);
   }
+}
+
+TEST(Workers, AStartedTaskRunsOnceAndWaitingForItTellsWhatItThrew) {
+  for (const int helpers : {0, 1, 5}) {
+    Workers workers(helpers);
+    std::vector<std::atomic<int>> runs(12);
+    std::vector<Workers::Task> tasks;
+    for (int task = 0; task < std::ssize(runs); ++task) {
+      tasks.push_back(workers.Start([&, task] {
+        ++runs[task];
+        if (task == 3 || task == 7) throw std::runtime_error(fmt::format("task {}", task));
+      }));
+    }
+    // A fork-join job goes on beside the tasks.
+    std::atomic<int> parts = 0;
+    workers.Run(6, [&](int) { ++parts; });
+    EXPECT_EQ(parts, 6);
+    EXPECT_THAT([&] { WaitForAll(tasks); }, testing::ThrowsMessage<std::runtime_error>("task 3")) << helpers;
+    for (int task = 0; task < std::ssize(runs); ++task) EXPECT_EQ(runs[task], 1) << helpers << " " << task;
+  }
+}
+
+TEST(Workers, ATaskThatNoHelperTakesRunsOnTheThreadThatWaitsAndOneLetGoIsFinishedFirst) {
+  Workers none(0);
+  std::thread::id ranOn;
+  Workers::Task task = none.Start([&] { ranOn = std::this_thread::get_id(); });
+  task.Wait();
+  EXPECT_EQ(ranOn, std::this_thread::get_id());
+
+  Workers one(1);
+  std::atomic<bool> isDone = false;
+  {
+    const Workers::Task dropped = one.Start([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      isDone = true;
+    });
+  }
+  EXPECT_TRUE(isDone);
+  EXPECT_NO_THROW(StartTask(nullptr, [] {}).Wait());
 }
 
 }  // namespace

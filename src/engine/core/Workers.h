@@ -3,8 +3,10 @@
 #pragma once
 
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -13,6 +15,8 @@ namespace zib {
 
 class Workers {
  public:
+  class Task;
+
   // `helpers` threads besides the one that asks.
   explicit Workers(int helpers);
   Workers(const Workers&) = delete;
@@ -25,8 +29,15 @@ class Workers {
   // Of the threads that can take a part at once, the asking one among them.
   int Hands() const { return static_cast<int>(threads.size()) + 1; }
 
+  // Queues `job` for a helper and returns at once. The parts of a `Run` go first.
+  Task Start(std::function<void()> job);
+
  private:
+  struct Queued;
+
   void Serve(const std::stop_token& stop);
+  // Runs a queued job that nobody has taken; called with the lock held.
+  void Take(Queued& queued, std::unique_lock<std::mutex>& lock);
   // Takes parts of the current job until none is left; called with the lock held.
   void TakeParts(std::unique_lock<std::mutex>& lock);
 
@@ -40,13 +51,44 @@ class Workers {
   int unfinished = 0;
   std::exception_ptr failure;
   int failedPart = 0;
+  std::deque<std::shared_ptr<Queued>> queue;
   std::vector<std::jthread> threads;
 };
+
+// A started job. Waiting for one that no helper has taken yet runs it on the waiting thread, so that it never
+// waits on work that nobody does. A task goes only once its job is done.
+class Workers::Task {
+ public:
+  Task() = default;
+  Task(Task&&) noexcept = default;
+  Task& operator=(Task&& other) noexcept;
+  ~Task();
+
+  // Returns once the job is done, and throws again what it threw.
+  void Wait();
+
+ private:
+  friend class Workers;
+  Task(Workers& workers, std::shared_ptr<Queued> queued) : workers(&workers), queued(std::move(queued)) {}
+
+  Workers* workers = nullptr;
+  std::shared_ptr<Queued> queued;
+};
+
+// Waits for every task, and then throws again the first failure among them in order.
+void WaitForAll(std::vector<Workers::Task>& tasks);
 
 // On the workers where there are any, and otherwise one part after the other.
 inline void RunParts(Workers* workers, int parts, const std::function<void(int part)>& job) {
   if (workers) return workers->Run(parts, job);
   for (int part = 0; part < parts; ++part) job(part);
+}
+
+// Started on the workers where there are any, and otherwise run here and now.
+inline Workers::Task StartTask(Workers* workers, std::function<void()> job) {
+  if (workers) return workers->Start(std::move(job));
+  job();
+  return {};
 }
 
 }  // namespace zib

@@ -41,29 +41,37 @@ Atlas::Atlas(std::filesystem::path bakedStem, Detail detail, Workers* workers)
   SetDetail(detail);
 }
 
+void Atlas::FreeImage::operator()(SDL_Surface* image) const { SDL_FreeSurface(image); }
+
 void Atlas::SetDetail(Detail detail) {
+  // What is still being read for the old size is of no use.
+  reading.clear();
   const int first = detail == Detail::Half ? 1 : 0;
   texture = std::make_unique<Texture>(size >> first, std::max(mipmapLevels - first, 1));
-  using Image = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-  std::vector<Image> images;
-  images.reserve(texture->Levels());
-  for (int level = 0; level < texture->Levels(); ++level) images.emplace_back(nullptr, SDL_FreeSurface);
-  // Decoded side by side, since that takes the time; only this thread may hand the pixels to the driver.
-  RunParts(workers, texture->Levels(), [&](int level) {
-    const std::string file = fmt::format("{}.{}.qoi", stem.string(), first + level);
-    const glm::ivec2 extent = texture->Size() >> level;
-    SDL_RWops* const stream = SDL_RWFromFile(file.c_str(), "rb");
-    images[level].reset(stream ? IMG_LoadQOI_RW(stream) : nullptr);
-    if (stream) SDL_RWclose(stream);
-    const Image& image = images[level];
-    if (!image || glm::ivec2{image->w, image->h} != extent || image->pitch != 4 * extent.x) {
-      throw FatalError(fmt::format("{}: is damaged; bake the assets again", file));
-    }
-  });
+  for (auto& [name, picture] : pictures) picture.texture = texture.get();
+  images.clear();
+  images.resize(texture->Levels());
+  for (int level = 0; level < texture->Levels(); ++level) {
+    reading.push_back(StartTask(workers, [this, level, first, extent = texture->Size() >> level] {
+      const std::string file = fmt::format("{}.{}.qoi", stem.string(), first + level);
+      SDL_RWops* const stream = SDL_RWFromFile(file.c_str(), "rb");
+      images[level].reset(stream ? IMG_LoadQOI_RW(stream) : nullptr);
+      if (stream) SDL_RWclose(stream);
+      const SDL_Surface* image = images[level].get();
+      if (!image || glm::ivec2{image->w, image->h} != extent || image->pitch != 4 * extent.x) {
+        throw FatalError(fmt::format("{}: is damaged; bake the assets again", file));
+      }
+    }));
+  }
+}
+
+void Atlas::Settle() {
+  if (reading.empty()) return;
+  WaitForAll(reading);
   for (int level = 0; level < texture->Levels(); ++level) {
     texture->Write(images[level]->pixels, {0, 0}, texture->Size() >> level, level);
   }
-  for (auto& [name, picture] : pictures) picture.texture = texture.get();
+  images.clear();
 }
 
 const Picture* Atlas::Find(std::string_view name) const {

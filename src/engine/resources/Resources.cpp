@@ -26,7 +26,9 @@ std::vector<Data> Resources::ReadMembers(std::string_view path) const {
 
 std::shared_ptr<const Atlas> Resources::LoadAtlas(std::string_view path) {
   return Share<Atlas>(path, [&] {
-    return HasAtlas(path) ? std::make_shared<Atlas>(root / "pictures" / path, detail, workers) : nullptr;
+    if (!HasAtlas(path)) return std::shared_ptr<Atlas>();
+    isUnsettled = true;
+    return std::make_shared<Atlas>(root / "pictures" / path, detail, workers);
   });
 }
 
@@ -48,7 +50,14 @@ std::shared_ptr<const Font> Resources::LoadFont(std::string_view path) {
   });
 }
 
+void Resources::Settle() {
+  if (!isUnsettled) return;
+  for (Atlas* atlas : Atlases()) atlas->Settle();
+  isUnsettled = false;
+}
+
 void Resources::EndFrame() {
+  Settle();
   if (!std::exchange(isUnloadDue, false)) return;
   // One that goes may have been the last to refer to another.
   while (std::erase_if(loaded, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0) continue;
@@ -65,6 +74,7 @@ std::vector<Atlas*> Resources::Atlases() const {
 void Resources::SetDetail(Atlas::Detail newDetail) {
   if (std::exchange(detail, newDetail) == newDetail) return;
   for (Atlas* atlas : Atlases()) atlas->SetDetail(detail);
+  isUnsettled = true;
 }
 
 std::size_t Resources::TextureBytes() const {

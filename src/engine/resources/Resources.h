@@ -50,6 +50,9 @@ class Resources {
     return resource;
   }
 
+  // Hands the pixels of the atlases loaded since the last call to the driver. The frame's drawing begins with
+  // it, and its end too, so that no atlas holds its pixels twice for long.
+  void Settle();
   // The assets that nothing refers to go at the end of the frame; one taken up again by then stays.
   void UnloadUnused() { isUnloadDue = true; }
   void EndFrame();
@@ -73,6 +76,7 @@ class Resources {
   std::map<Key, std::shared_ptr<void>> loaded;
   std::set<std::string, std::less<>> missing;
   bool isUnloadDue = false;
+  bool isUnsettled = false;
 };
 
 }  // namespace zib
