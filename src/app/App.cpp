@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/CheckAssets.h"
+#include "engine/animation/Clip.h"
 #include "minigames/GameList.h"
 #include "minigames/frame/screens/GameScene.h"
 #include "platform/LocalStoreReview.h"
@@ -21,11 +22,17 @@ Platform WithClock(const Platform& p, const Clock& clock) {
           p.reminders, p.consent, p.gameServices, p.sharing, p.systemLanguage};
 }
 
+// Every scene shows the pet, whose clips are the slowest of the data to read.
+EngineDef ReadingAhead(EngineDef def) {
+  def.readAhead = [](Resources& resources) { ClipSet::LoadSoon(resources, "Pet"); };
+  return def;
+}
+
 }  // namespace
 
 App::App(const EngineDef& def, const Platform& platform)
     : clock(platform.clock),
-      engine(def),
+      engine(ReadingAhead(def)),
       videos(engine.LastingScene().Root().Add<InterludeVideos>()),
       shell{WithClock(platform, clock), videos,
             engine.LastingScene().Root().Add<LocalStoreReview>(platform.prefs, clock),

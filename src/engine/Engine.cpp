@@ -11,6 +11,7 @@ constexpr float halfDetailLimit = 0.8f;
 Engine::Engine(const EngineDef& def)
     : display(def.pixels),
       resources(def.assets, &workers),
+      readAhead(def, resources),
       audio(resources, def.useSoundDevice),
       renderer(def.assets / "shaders"),
       random(def.seed),
@@ -22,6 +23,10 @@ Engine::Engine(const EngineDef& def)
 }
 
 Engine::~Engine() = default;
+
+Engine::ReadAhead::ReadAhead(const EngineDef& def, Resources& resources) {
+  if (def.readAhead) def.readAhead(resources);
+}
 
 void Engine::LoadScene(std::string_view name) {
   if (HasScene(name)) {

@@ -20,6 +20,9 @@ struct EngineDef {
   bool useSoundDevice = false;
   // Hears of every sound that starts audibly, from the very first.
   std::function<void(std::string_view path)> onSound;
+  // Called as soon as assets can be read, to start reading what the first scene wants while the engine's
+  // sound and drawing come up.
+  std::function<void(Resources&)> readAhead;
 };
 
 // Needs a current OpenGL ES 3 context for as long as it lives.
@@ -63,6 +66,13 @@ class Engine {
   Workers workers{static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)) - 1};
   Display display;
   Resources resources;
+
+ private:
+  struct ReadAhead {
+    ReadAhead(const EngineDef& def, Resources& resources);
+  } readAhead;
+
+ public:
   Localization localization{resources};
   Audio audio;
   Renderer renderer;

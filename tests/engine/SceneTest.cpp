@@ -1,5 +1,8 @@
 #include <fmt/core.h>
 
+#include <atomic>
+#include <stdexcept>
+
 #include "engine/animation/Tween.h"
 #include "engine/core/FatalError.h"
 #include "engine/render/Image.h"
@@ -297,6 +300,26 @@ TEST_F(SceneLayer, ADamagedPictureFileNamesItself) {
         resources.Settle();
       },
       testing::ThrowsMessage<FatalError>(testing::HasSubstr("Bad.0.qoi: is damaged")));
+}
+
+TEST_F(SceneLayer, WhatIsReadAheadIsTakenUpByTheNextShareAndItsFailureIsToldThere) {
+  const TempDir folder;
+  Resources resources{folder.Path(), &engine.workers};
+  std::atomic<int> made = 0;
+  const auto seven = [&] {
+    ++made;
+    return std::make_shared<int>(7);
+  };
+  const auto never = []() -> std::shared_ptr<int> { throw std::logic_error("made again"); };
+  resources.ShareSoon<int>("ahead", seven);
+  EXPECT_EQ(*resources.Share<int>("ahead", never), 7);
+  resources.ShareSoon<int>("ahead", seven);
+  EXPECT_EQ(*resources.Share<int>("ahead", never), 7);
+  EXPECT_EQ(made, 1);
+
+  resources.ShareSoon<int>("bad", []() -> std::shared_ptr<int> { throw FatalError("bad: cannot be read"); });
+  EXPECT_THAT([&] { resources.Share<int>("bad", never); },
+              testing::ThrowsMessage<FatalError>("bad: cannot be read"));
 }
 
 TEST_F(SceneLayer, AMissingResourceIsLoggedOnceCountedAndReadsAsNone) {

@@ -47,10 +47,12 @@ TEST(Workers, AStartedTaskRunsOnceAndWaitingForItTellsWhatItThrew) {
         if (task == 3 || task == 7) throw std::runtime_error(fmt::format("task {}", task));
       }));
     }
-    // A fork-join job goes on beside the tasks.
+    // Jobs in parts go on beside the tasks, and within one.
     std::atomic<int> parts = 0;
+    Workers::Task within = workers.Start([&] { workers.Run(5, [&](int) { ++parts; }); });
     workers.Run(6, [&](int) { ++parts; });
-    EXPECT_EQ(parts, 6);
+    within.Wait();
+    EXPECT_EQ(parts, 11);
     EXPECT_THAT([&] { WaitForAll(tasks); }, testing::ThrowsMessage<std::runtime_error>("task 3")) << helpers;
     for (int task = 0; task < std::ssize(runs); ++task) EXPECT_EQ(runs[task], 1) << helpers << " " << task;
   }

@@ -99,6 +99,13 @@ std::shared_ptr<const ClipSet> ClipSet::Load(Resources& resources, std::string_v
                                   [&] { return std::make_shared<ClipSet>(resources.ReadMembers(path)); });
 }
 
+void ClipSet::LoadSoon(Resources& resources, std::string_view name) {
+  std::string path = fmt::format("clips/{}", name);
+  const Resources& files = resources;
+  resources.ShareSoon<ClipSet>(path,
+                               [&files, path] { return std::make_shared<ClipSet>(files.ReadMembers(path)); });
+}
+
 ClipSet::ClipSet(const std::vector<Data>& defs) {
   for (const Data& def : defs) {
     if (std::ranges::count(defs, def.Key(), &Data::Key) > 1) def.Fail("is defined twice");

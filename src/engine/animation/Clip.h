@@ -53,6 +53,8 @@ struct Clip {
 class ClipSet {
  public:
   static std::shared_ptr<const ClipSet> Load(Resources& resources, std::string_view name);
+  // Starts reading the set on a worker, for the next Load to take up.
+  static void LoadSoon(Resources& resources, std::string_view name);
 
   explicit ClipSet(const std::vector<Data>& defs);
 

@@ -1,5 +1,7 @@
 #include "engine/core/Workers.h"
 
+#include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace zib {
@@ -22,24 +24,36 @@ Workers::~Workers() {
 }
 
 void Workers::Run(int parts, const std::function<void(int)>& job) {
-  std::unique_lock lock(mutex);
-  work = &job;
-  total = parts;
-  next = 0;
-  unfinished = parts;
-  failure = nullptr;
-  wake.notify_all();
-  TakeParts(lock);
-  finished.wait(lock, [this] { return unfinished == 0; });
-  work = nullptr;
-  if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
+  std::atomic<int> next = 0;
+  std::mutex failing;
+  std::exception_ptr failure;
+  int failedPart = 0;
+  const auto takeParts = [&] {
+    for (int part = next++; part < parts; part = next++) {
+      try {
+        job(part);
+      } catch (...) {
+        const std::scoped_lock lock(failing);
+        if (!failure || part < failedPart) {
+          failure = std::current_exception();
+          failedPart = part;
+        }
+      }
+    }
+  };
+  // A helper that comes late finds no part left; one that never comes is stood in for by the wait.
+  std::vector<Task> helpers;
+  for (int i = 1; i < std::min(parts, Hands()); ++i) helpers.push_back(Queue(takeParts, true));
+  takeParts();
+  WaitForAll(helpers);
+  if (failure) std::rethrow_exception(failure);
 }
 
-Workers::Task Workers::Start(std::function<void()> job) {
+Workers::Task Workers::Queue(std::function<void()> job, bool isUrgent) {
   auto queued = std::make_shared<Queued>(Queued{.job = std::move(job)});
   {
     const std::scoped_lock lock(mutex);
-    queue.push_back(queued);
+    isUrgent ? queue.push_front(queued) : queue.push_back(queued);
   }
   wake.notify_one();
   return {*this, std::move(queued)};
@@ -47,9 +61,7 @@ Workers::Task Workers::Start(std::function<void()> job) {
 
 void Workers::Serve(const std::stop_token& stop) {
   std::unique_lock lock(mutex);
-  while (wake.wait(lock, stop, [this] { return next < total || !queue.empty(); })) {
-    TakeParts(lock);
-    if (queue.empty()) continue;
+  while (wake.wait(lock, stop, [this] { return !queue.empty(); })) {
     const std::shared_ptr<Queued> queued = std::move(queue.front());
     queue.pop_front();
     if (!queued->isTaken) Take(*queued, lock);
@@ -68,26 +80,6 @@ void Workers::Take(Queued& queued, std::unique_lock<std::mutex>& lock) {
   lock.lock();
   queued.isDone = true;
   finished.notify_all();
-}
-
-void Workers::TakeParts(std::unique_lock<std::mutex>& lock) {
-  while (next < total) {
-    const int part = next++;
-    const std::function<void(int)>& job = *work;
-    lock.unlock();
-    std::exception_ptr thrown;
-    try {
-      job(part);
-    } catch (...) {
-      thrown = std::current_exception();
-    }
-    lock.lock();
-    if (thrown && (!failure || part < failedPart)) {
-      failure = thrown;
-      failedPart = part;
-    }
-    if (--unfinished == 0) finished.notify_all();
-  }
 }
 
 Workers::Task& Workers::Task::operator=(Task&& other) noexcept {

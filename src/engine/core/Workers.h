@@ -1,5 +1,5 @@
-// Threads kept for work that falls into parts which need nothing of each other, so that a frame can share
-// it out without starting threads of its own.
+// Threads kept for work that can go on beside the game's own thread: jobs that fall into parts which need
+// nothing of each other, and jobs started now and waited for later.
 #pragma once
 
 #include <condition_variable>
@@ -24,38 +24,32 @@ class Workers {
   ~Workers();
 
   // Runs `job(0)` to `job(parts - 1)`, here and on the helpers, and returns once every part is done. If parts
-  // throw, the first of them in number is thrown again here, after the others have finished.
+  // throw, the first of them in number is thrown again here, after the others have finished. Any thread may
+  // run a job, a helper too.
   void Run(int parts, const std::function<void(int part)>& job);
   // Of the threads that can take a part at once, the asking one among them.
   int Hands() const { return static_cast<int>(threads.size()) + 1; }
 
-  // Queues `job` for a helper and returns at once. The parts of a `Run` go first.
+  // Queues `job` for a helper and returns at once.
   Task Start(std::function<void()> job);
 
  private:
   struct Queued;
 
+  // The parts of a `Run` go before the tasks that wait.
+  Task Queue(std::function<void()> job, bool isUrgent);
   void Serve(const std::stop_token& stop);
   // Runs a queued job that nobody has taken; called with the lock held.
   void Take(Queued& queued, std::unique_lock<std::mutex>& lock);
-  // Takes parts of the current job until none is left; called with the lock held.
-  void TakeParts(std::unique_lock<std::mutex>& lock);
 
   std::mutex mutex;
   std::condition_variable_any wake;
   std::condition_variable finished;
-  // The job being run, its number of parts, and the first part that no thread has taken.
-  const std::function<void(int)>* work = nullptr;
-  int total = 0;
-  int next = 0;
-  int unfinished = 0;
-  std::exception_ptr failure;
-  int failedPart = 0;
   std::deque<std::shared_ptr<Queued>> queue;
   std::vector<std::jthread> threads;
 };
 
-// A started job. Waiting for one that no helper has taken yet runs it on the waiting thread, so that it never
+// A started job. Waiting for one that no helper has taken yet runs it on the waiting thread, so that nothing
 // waits on work that nobody does. A task goes only once its job is done.
 class Workers::Task {
  public:
@@ -74,6 +68,8 @@ class Workers::Task {
   Workers* workers = nullptr;
   std::shared_ptr<Queued> queued;
 };
+
+inline Workers::Task Workers::Start(std::function<void()> job) { return Queue(std::move(job), false); }
 
 // Waits for every task, and then throws again the first failure among them in order.
 void WaitForAll(std::vector<Workers::Task>& tasks);

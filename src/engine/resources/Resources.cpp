@@ -50,6 +50,12 @@ std::shared_ptr<const Font> Resources::LoadFont(std::string_view path) {
   });
 }
 
+std::shared_ptr<void> Resources::TakeComing(const Key& key) {
+  auto node = coming.extract(key);
+  node.mapped().making.Wait();
+  return std::move(*node.mapped().made);
+}
+
 void Resources::Settle() {
   if (!isUnsettled) return;
   for (Atlas* atlas : Atlases()) atlas->Settle();

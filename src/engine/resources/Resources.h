@@ -41,7 +41,7 @@ class Resources {
     Key key{typeid(T), path};
     if (const auto found = loaded.find(key); found != loaded.end())
       return std::static_pointer_cast<T>(found->second);
-    auto resource = load();
+    auto resource = IsComing(key) ? std::static_pointer_cast<T>(TakeComing(key)) : load();
     if (resource) {
       loaded.emplace(std::move(key), resource);
     } else {
@@ -53,6 +53,17 @@ class Resources {
   // Hands the pixels of the atlases loaded since the last call to the driver. The frame's drawing begins with
   // it, and its end too, so that no atlas holds its pixels twice for long.
   void Settle();
+  // Starts making what `make` makes on a worker, for the next `Share` of that type and path to take up.
+  // `make` may read files, but nothing that the resources hold.
+  template <typename T>
+  void ShareSoon(std::string_view path, std::function<std::shared_ptr<T>()> make) {
+    Key key{typeid(T), path};
+    if (loaded.contains(key) || coming.contains(key)) return;
+    auto made = std::make_shared<std::shared_ptr<void>>();
+    coming.emplace(std::move(key),
+                   Coming{made, StartTask(workers, [made, make = std::move(make)] { *made = make(); })});
+  }
+
   // The assets that nothing refers to go at the end of the frame; one taken up again by then stays.
   void UnloadUnused() { isUnloadDue = true; }
   void EndFrame();
@@ -65,6 +76,14 @@ class Resources {
 
  private:
   using Key = std::pair<std::type_index, std::string>;
+  struct Coming {
+    std::shared_ptr<std::shared_ptr<void>> made;
+    Workers::Task making;
+  };
+
+  bool IsComing(const Key& key) const { return coming.contains(key); }
+  // Waits for it to be made, and throws what the making threw.
+  std::shared_ptr<void> TakeComing(const Key& key);
 
   bool HasData(std::string_view path) const;
   bool HasAtlas(std::string_view path) const;
@@ -77,6 +96,8 @@ class Resources {
   std::set<std::string, std::less<>> missing;
   bool isUnloadDue = false;
   bool isUnsettled = false;
+  // Last, so that what is being made is done before the rest goes.
+  std::map<Key, Coming> coming;
 };
 
 }  // namespace zib
