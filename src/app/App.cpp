@@ -37,7 +37,8 @@ App::App(const EngineDef& def, const Platform& platform)
       shell{WithClock(platform, clock), videos,
             engine.LastingScene().Root().Add<LocalStoreReview>(platform.prefs, clock),
             Settings::Load(def.assets)} {
-  CheckAssets(engine.resources, engine.workers);
+  // Beside the first scene's building; a fault in them is told before the game goes on.
+  Workers::Task checking = engine.workers.Start([this] { CheckAssets(engine.resources, engine.workers); });
   shell.gameServices.SetOverlay(engine.Overlay().Root());
   engine.SetBackdrop("Background/Frame");
   engine.AddScene(bootScene, [this](Scene& scene) {
@@ -53,6 +54,7 @@ App::App(const EngineDef& def, const Platform& platform)
   engine.LoadScene(bootScene);
   try {
     engine.EndFrame();
+    checking.Wait();
   } catch (...) {
     CloseScene();
     throw;
