@@ -94,7 +94,11 @@ void Engine::DrawBackdrop() {
   const Rect view = display.View();
   const bool isWide = window.max.x - view.max.x > window.max.y - view.max.y;
   if (backdrop.empty() || Length(window.max - view.max) * display.PixelsPerUnit() < 1) return;
-  if (!backdropTile) backdropTile = resources.LoadPicture(backdrop);
+  if (!backdropTile) {
+    backdropTile = resources.LoadPicture(backdrop);
+    // Asked for after the frame's pictures were handed over, so its own must follow before it is drawn.
+    resources.Settle();
+  }
   if (!backdropTile) return;
 
   const Rect side{isWide ? Vec2{view.max.x, window.min.y} : Vec2{window.min.x, view.max.y}, window.max};

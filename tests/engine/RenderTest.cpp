@@ -159,6 +159,18 @@ TEST_F(Drawing, AMaterialsUpperTextureShowsOnlyOnTheLowestAndStaysWhileItIsHidde
   EXPECT_EQ(At({-80, 80}), 0xff0000);
 }
 
+// The backdrop is first asked for while the frame is being drawn, after the pictures were handed over.
+TEST_F(Drawing, TheBackdropLooksTheSameOnTheFirstFrameThatShowsItAsLater) {
+  const glm::ivec2 wide{700, 400};
+  engine.Resize(wide);
+  engine.SetBackdrop("Background/Frame");
+  engine.Draw();
+  const std::vector<std::uint8_t> first = Renderer::ReadPixels(wide);
+  engine.EndFrame();
+  engine.Draw();
+  EXPECT_TRUE(first == Renderer::ReadPixels(wide));
+}
+
 TEST_F(Drawing, TextOfEveryScriptFillsItsBoxAndStaysInIt) {
   const std::pair<std::string, std::string> rows[] = {
       {"Base", "Đã đến giờ ăn rồi, mình đói bụng quá đi mất thôi!"},
