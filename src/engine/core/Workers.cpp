@@ -51,6 +51,8 @@ void Workers::Run(int parts, const std::function<void(int)>& job) {
 
 Workers::Task Workers::Queue(std::function<void()> job, bool isUrgent) {
   auto queued = std::make_shared<Queued>(Queued{.job = std::move(job)});
+  // Without helpers nothing would take it off the queue; the wait runs it.
+  if (threads.empty()) return {*this, std::move(queued)};
   {
     const std::scoped_lock lock(mutex);
     isUrgent ? queue.push_front(queued) : queue.push_back(queued);
