@@ -30,7 +30,6 @@ class Atlas {
   // Hands the pixels read since the last call to the driver, once they are all read; only the thread that
   // draws may call it. A damaged file throws here.
   void Settle();
-  bool IsSettled() const { return reading.empty(); }
 
   const Picture* Find(std::string_view name) const;
   std::size_t Bytes() const { return texture->Bytes(); }
