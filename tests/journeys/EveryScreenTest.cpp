@@ -5,13 +5,14 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
 
-#include "minigames/frame/GameDef.h"
+#include "minigames/GameList.h"
 #include "minigames/frame/LoaderGame.h"
 #include "pet/RoomNavigator.h"
 #include "playtest/WayHome.h"
@@ -33,8 +34,6 @@ constexpr float leastFit = 0.6f;
 // of them are a 2 mm em, the size of small print in a picture book.
 constexpr float leastEm = 22;
 constexpr double settle = 1.2;
-constexpr std::array gameNames{"Blocky", "CarrotHop",  "Climb", "Connect", "Escape",  "Flappy",
-                               "Memory", "NinjaStick", "Race",  "School",  "Stacker", "Tap"};
 // In the order to try them, as a player would look for the way back.
 constexpr std::array waysBack{".home", ".back",  ".close", "room.living", ".pause", ".skip",
                               ".ok",   ".later", ".no",    ".again",      ".take"};
@@ -111,10 +110,14 @@ void DeclineTheOffer(Game& game) {
 
 // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks): it loses track of the copied std::function.
 std::vector<Place> GamePlaces() {
+  // Every game of the list, by name, so that a new one is toured too.
+  std::vector<GameDef> games(GameList().begin(), GameList().end());
+  std::ranges::sort(games, {}, &GameDef::name);
   std::vector<Place> places;
-  for (const char* name : gameNames) {
-    const std::string scene = GameDef{name}.Scene();
-    const Reach enter = Taps({"room.games", "games." + GameDef{name}.LowerName()}, 0.3);
+  for (const GameDef& game : games) {
+    const std::string& name = game.name;
+    const std::string scene = game.Scene();
+    const Reach enter = Taps({"room.games", "games." + game.LowerName()}, 0.3);
     const Reach play = Then(enter, [](Game& game) { game.Wait(2); });
     const Reach offer = Then(enter, [](Game& game) {
       PlayBadly(game);
@@ -130,13 +133,13 @@ std::vector<Place> GamePlaces() {
                       .reach = offer,
                       .keys = Rich(),
                       .shows = "continue.video",
-                      .isFresh = std::string_view(name) == "Connect"});
+                      .isFresh = name == "Connect"});
     // Connect ends only when a clock candy runs out, and taps drop none: a fresh game has one early on.
     places.push_back({.name = scene + " over",
                       .reach = Then(offer, DeclineTheOffer),
                       .keys = Rich(),
                       .shows = "over.home",
-                      .isFresh = std::string_view(name) == "Connect"});
+                      .isFresh = name == "Connect"});
   }
   return places;
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "journeys/Monkey.h"
+#include "minigames/GameList.h"
 
 namespace zib {
 namespace {
@@ -35,15 +36,16 @@ Playtest::Keys RichSave() {
   return keys;
 }
 
-// Every place a player can go: the scenes and rooms, and each screen by its controls' first word.
-const std::vector<std::string> everywhere{
-    "_Main",           "room.living", "room.kitchen", "room.bathroom", "room.bedroom", "shop",
-    "dressing",        "makeUp",      "deco",         "market",        "games",        "Game_Blocky",
-    "Game_CarrotHop",  "Game_Climb",  "Game_Connect", "Game_Escape",   "Game_Flappy",  "Game_Memory",
-    "Game_NinjaStick", "Game_Race",   "Game_School",  "Game_Stacker",  "Game_Tap",     "city",
-    "funfair",         "missions",    "daily",        "wheel",         "challenge",    "travel",
-    "visit",           "album",       "photo",        "options",       "achievements", "leaderboard",
-    "rating"};
+// Every place a player can go: the scenes and rooms, each screen by its controls' first word, and every game.
+std::vector<std::string> Everywhere() {
+  std::vector<std::string> places{"_Main", "room.living", "room.kitchen", "room.bathroom", "room.bedroom",
+                                  "shop",  "dressing",    "makeUp",       "deco",          "market",
+                                  "games", "city",        "funfair",      "missions",      "daily",
+                                  "wheel", "challenge",   "travel",       "visit",         "album",
+                                  "photo", "options",     "achievements", "leaderboard",   "rating"};
+  for (const GameDef& game : GameList()) places.push_back(game.Scene());
+  return places;
+}
 
 struct Kind {
   int number;
@@ -78,7 +80,7 @@ TEST(Monkey, PlaysOnWithNothingLostAndTheLivingRoomAlwaysInReach) {
     }
   }
   std::vector<std::string> missed;
-  for (const std::string& place : everywhere) {
+  for (const std::string& place : Everywhere()) {
     if (!total.reached.contains(place)) missed.push_back(place);
   }
   fmt::print("monkey in all: {} steps, {:.1f} h forward ({:.2f} h played), {:.1f} h back; not reached: {}\n",
