@@ -22,9 +22,14 @@ Platform WithClock(const Platform& p, const Clock& clock) {
           p.reminders, p.consent, p.gameServices, p.sharing, p.systemLanguage};
 }
 
-// Every scene shows the pet, whose clips are the slowest of the data to read.
-EngineDef ReadingAhead(EngineDef def) {
+// About what the first scene's textures take, the largest of them included.
+constexpr std::size_t firstTextures = std::size_t{24} << 20;
+
+// Every scene shows the pet, whose clips are the slowest of the data to read; and the textures of the first
+// scene are many.
+EngineDef ReadyForLaunch(EngineDef def) {
   def.readAhead = [](Resources& resources) { ClipSet::LoadSoon(resources, "Pet"); };
+  def.warmHeapBytes = firstTextures;
   return def;
 }
 
@@ -32,7 +37,7 @@ EngineDef ReadingAhead(EngineDef def) {
 
 App::App(const EngineDef& def, const Platform& platform)
     : clock(platform.clock),
-      engine(ReadingAhead(def)),
+      engine(ReadyForLaunch(def)),
       videos(engine.LastingScene().Root().Add<InterludeVideos>()),
       shell{WithClock(platform, clock), videos,
             engine.LastingScene().Root().Add<LocalStoreReview>(platform.prefs, clock),

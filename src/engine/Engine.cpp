@@ -9,7 +9,8 @@ constexpr float halfDetailLimit = 0.8f;
 }  // namespace
 
 Engine::Engine(const EngineDef& def)
-    : display(def.pixels),
+    : warmHeap(workers, def.warmHeapBytes),
+      display(def.pixels),
       resources(def.assets, &workers),
       readAhead(def, resources),
       audio(resources, def.useSoundDevice),
@@ -37,6 +38,7 @@ void Engine::LoadScene(std::string_view name) {
 }
 
 void Engine::SwapScene() {
+  if (nextScene) warmHeap.Release();
   while (nextScene) {
     const std::string name = *nextScene;
     nextScene.reset();

@@ -3,6 +3,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
+#include "engine/core/WarmHeap.h"
 #include "engine/core/Workers.h"
 #include "engine/render/Capture.h"
 #include "engine/render/Renderer.h"
@@ -20,6 +21,8 @@ struct EngineDef {
   bool useSoundDevice = false;
   // Hears of every sound that starts audibly, from the very first.
   std::function<void(std::string_view path)> onSound;
+  // Memory touched beforehand for the first scene's textures; see WarmHeap.
+  std::size_t warmHeapBytes = 0;
   // Called as soon as assets can be read, to start reading what the first scene wants while the engine's
   // sound and drawing come up.
   std::function<void(Resources&)> readAhead;
@@ -64,6 +67,11 @@ class Engine {
 
   // For work that divides: as many as there are processors, the asking thread among them, up to eight.
   Workers workers{static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)) - 1};
+
+ private:
+  WarmHeap warmHeap;
+
+ public:
   Display display;
   Resources resources;
 

@@ -1,10 +1,14 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
+#include "engine/core/WarmHeap.h"
 #include "engine/core/Workers.h"
 
 namespace zib {
@@ -75,6 +79,31 @@ TEST(Workers, ATaskThatNoHelperTakesRunsOnTheThreadThatWaitsAndOneLetGoIsFinishe
   }
   EXPECT_TRUE(isDone);
   EXPECT_NO_THROW(StartTask(nullptr, [] {}).Wait());
+}
+
+// Pages that are in memory already, of those that hold `bytes` at `start`.
+double ShareResident(const void* start, std::size_t bytes) {
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(start) / page * page;
+  const std::size_t pages = (reinterpret_cast<std::uintptr_t>(start) + bytes - first + page - 1) / page;
+  std::vector<unsigned char> resident(pages);
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): the page that holds `start`.
+  if (mincore(reinterpret_cast<void*>(first), pages * page, resident.data()) != 0) return -1;
+  return static_cast<double>(std::ranges::count_if(resident, [](unsigned char r) { return r & 1; })) /
+         static_cast<double>(pages);
+}
+
+TEST(WarmHeap, WhatIsAllocatedAfterItsReleaseIsInMemoryBeforeItIsTouched) {
+#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
+  GTEST_SKIP() << "only the system's own allocator keeps the pages";
+#else
+  constexpr std::size_t bytes = std::size_t{12} << 20;
+  Workers workers(3);
+  WarmHeap(workers, bytes).Release();
+  void* texture = std::malloc(bytes / 2);
+  EXPECT_GT(ShareResident(texture, bytes / 2), 0.99);
+  std::free(texture);
+#endif
 }
 
 }  // namespace
