@@ -63,6 +63,7 @@ void Engine::Update(float seconds) {
 }
 
 void Engine::Draw() {
+  hasDrawn = true;
   resources.Settle();
   textAtlas.Tidy();
   DrawBackdrop();
@@ -117,6 +118,8 @@ void Engine::DrawBackdrop() {
 
 void Engine::EndFrame() {
   for (Scene* scene : {&lasting, &overlay, current.get()}) scene->EndFrame();
+  // The first frame's text is drawn by now.
+  if (hasDrawn) warmHeap.Cool();
   SwapScene();
   resources.EndFrame();
 }

@@ -70,6 +70,7 @@ class Engine {
 
  private:
   WarmHeap warmHeap;
+  bool hasDrawn = false;
 
  public:
   Display display;

@@ -45,6 +45,7 @@ TEST(Workers, AStartedTaskRunsOnceAndWaitingForItTellsWhatItThrew) {
     Workers workers(helpers);
     std::vector<std::atomic<int>> runs(12);
     std::vector<Workers::Task> tasks;
+    tasks.reserve(runs.size());
     for (int task = 0; task < std::ssize(runs); ++task) {
       tasks.push_back(workers.Start([&, task] {
         ++runs[task];

@@ -20,6 +20,8 @@ constexpr std::size_t slice = std::size_t{4} << 20;
 constexpr int heapLimit = 32 << 20;
 // Free memory at the heap's top beyond this goes back to the system.
 constexpr int keptAtTop = 64 << 20;
+// What the allocator starts with.
+constexpr int usualLimit = 128 << 10;
 #endif
 
 }  // namespace
@@ -27,6 +29,7 @@ constexpr int keptAtTop = 64 << 20;
 WarmHeap::WarmHeap([[maybe_unused]] Workers& workers, [[maybe_unused]] std::size_t bytes) {
 #ifdef __GLIBC__
   if (bytes == 0 || workers.Hands() == 1) return;
+  isWarm = true;
   if (mallopt(M_MMAP_THRESHOLD, heapLimit) == 0 || mallopt(M_TRIM_THRESHOLD, keptAtTop) == 0) return;
   block = std::malloc(bytes);
   if (!block) return;
@@ -38,9 +41,23 @@ WarmHeap::WarmHeap([[maybe_unused]] Workers& workers, [[maybe_unused]] std::size
 #endif
 }
 
+WarmHeap::~WarmHeap() {
+  Release();
+  Cool();
+}
+
 void WarmHeap::Release() {
   WaitForAll(touching);
   std::free(std::exchange(block, nullptr));
+}
+
+void WarmHeap::Cool() {
+#ifdef __GLIBC__
+  if (!std::exchange(isWarm, false)) return;
+  Release();
+  mallopt(M_MMAP_THRESHOLD, usualLimit);
+  mallopt(M_TRIM_THRESHOLD, usualLimit);
+#endif
 }
 
 }  // namespace zib

@@ -18,12 +18,15 @@ class WarmHeap {
   WarmHeap(Workers& workers, std::size_t bytes);
   WarmHeap(const WarmHeap&) = delete;
   WarmHeap& operator=(const WarmHeap&) = delete;
-  ~WarmHeap() { Release(); }
+  ~WarmHeap();
 
   // Once the touching is done; only the thread that made it may call it.
   void Release();
+  // Large blocks are mapped apart again, and what is freed is given back.
+  void Cool();
 
  private:
+  bool isWarm = false;
   void* block = nullptr;
   std::vector<Workers::Task> touching;
 };

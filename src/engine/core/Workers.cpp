@@ -93,16 +93,11 @@ Workers::Task& Workers::Task::operator=(Task&& other) noexcept {
   return *this;
 }
 
-Workers::Task::~Task() {
-  try {
-    Wait();
-  } catch (...) {
-    // Whoever let the task go has no use for its failure.
-  }
-}
+// Whoever let the task go has no use for its failure.
+Workers::Task::~Task() { Finish(); }
 
-void Workers::Task::Wait() {
-  if (!queued) return;
+std::exception_ptr Workers::Task::Finish() {
+  if (!queued) return nullptr;
   {
     std::unique_lock lock(workers->mutex);
     if (!queued->isTaken) {
@@ -111,9 +106,11 @@ void Workers::Task::Wait() {
       workers->finished.wait(lock, [this] { return queued->isDone; });
     }
   }
-  const std::exception_ptr failure = std::exchange(queued->failure, nullptr);
-  queued.reset();
-  if (failure) std::rethrow_exception(failure);
+  return std::exchange(queued, nullptr)->failure;
+}
+
+void Workers::Task::Wait() {
+  if (const std::exception_ptr failure = Finish()) std::rethrow_exception(failure);
 }
 
 void WaitForAll(std::vector<Workers::Task>& tasks) {

@@ -63,6 +63,9 @@ class Workers::Task {
 
  private:
   friend class Workers;
+
+  // Returns once the job is done, with what it threw.
+  std::exception_ptr Finish();
   Task(Workers& workers, std::shared_ptr<Queued> queued) : workers(&workers), queued(std::move(queued)) {}
 
   Workers* workers = nullptr;
