@@ -171,6 +171,20 @@ TEST_F(Drawing, TheBackdropLooksTheSameOnTheFirstFrameThatShowsItAsLater) {
   EXPECT_TRUE(first == Renderer::ReadPixels(wide));
 }
 
+// A window that crosses the half-size limit has every atlas read again, at the other size.
+TEST_F(Drawing, APictureLooksTheSameAfterTheWindowShrankAndGrewBack) {
+  AddPill(Root(), {0, 0}, {600, 400}, green);
+  Draw();
+  const std::vector<std::uint8_t> before = pixels;
+  engine.Resize(screen / 2);
+  engine.Draw();
+  engine.EndFrame();
+  engine.Resize(screen);
+  Draw();
+  EXPECT_EQ(At({0, 0}), 0x00ff00);
+  EXPECT_TRUE(before == pixels);
+}
+
 TEST_F(Drawing, TextOfEveryScriptFillsItsBoxAndStaysInIt) {
   const std::pair<std::string, std::string> rows[] = {
       {"Base", "Đã đến giờ ăn rồi, mình đói bụng quá đi mất thôi!"},
