@@ -1,14 +1,18 @@
 // A tour of every screen by touch, in English and the languages whose words run longest: no text that
 // overflows its box, is cut or shrinks past reading, no control smaller than a fingertip, none that makes
 // no sound, and from each screen a way back to the living room. SCREENS_LANGUAGES=all takes all fourteen for
-// the texts.
+// the texts. SCREENS_SHOTS=DIR also keeps a picture of each screen there, for a contact sheet, and
+// SCREENS_SIZE (720x1680, say) tours a taller screen.
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -23,8 +27,13 @@
 namespace zib {
 namespace {
 
-// The tour runs at 720 × 1280, where a pixel is a unit.
-constexpr glm::ivec2 screenSize{720, 1280};
+// The tour runs at 720 × 1280, where a pixel is a unit, unless SCREENS_SIZE names another size.
+glm::ivec2 ScreenSize() {
+  glm::ivec2 size{720, 1280};
+  if (const char* chosen = std::getenv("SCREENS_SIZE"))
+    std::sscanf(chosen, "%dx%d", &size.x, &size.y);  // NOLINT(cert-err34-c): a developer's setting
+  return size;
+}
 // A fingertip, as the controls of the kit are made.
 constexpr float leastTouch = 88;
 // Shrunk below this share of its size, a label no longer looks like its neighbours' kin, and a heading reads
@@ -347,7 +356,7 @@ class Tour {
   // Runs `look` on the place, reached anew: after a relaunch, or in a game of its own where the place needs
   // an empty save or a fresh one.
   void At(const Place& place, const std::function<void(Game&)>& look) {
-    const PlaytestDef def{.size = screenSize, .language = language};
+    const PlaytestDef def{.size = ScreenSize(), .language = language};
     // Only one game runs at a time.
     if (place.isNewPlayer || place.isFresh) lasting.reset();
     if (place.isNewPlayer) {
@@ -496,10 +505,25 @@ void Report(const Findings& findings, const std::string& language) {
 
 class EveryScreenIn : public testing::TestWithParam<std::string> {};
 
+// Where the tour keeps a picture of each screen, if anywhere.
+std::optional<std::filesystem::path> ShotsFolder(const std::string& language) {
+  const char* chosen = std::getenv("SCREENS_SHOTS");
+  if (!chosen) return std::nullopt;
+  std::filesystem::path folder = std::filesystem::path(chosen) / language;
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
 TEST_P(EveryScreenIn, EachTextFitsAndEachControlIsBigEnough) {
   Tour tour(GetParam());
-  for (const Place& place : Places())
-    tour.At(place, [&](Game& game) { tour.LookAtTextsAndSizes(game, place); });
+  const auto shots = ShotsFolder(GetParam());
+  int shown = 0;
+  for (const Place& place : Places()) {
+    tour.At(place, [&](Game& game) {
+      tour.LookAtTextsAndSizes(game, place);
+      if (shots) game.Shot(*shots / fmt::format("{:03} {}.png", ++shown, place.name));
+    });
+  }
   Report(tour.findings, GetParam());
 }
 
