@@ -18,6 +18,12 @@ std::string WithThousands(int amount) {
   return fmt::format("{},{:03}", WithThousands(amount / thousand), amount % thousand);
 }
 
+// A price that cannot be paid stands on a plain plate, beside the not-enough marker.
+void PaintPlate(Image& plate, Label& price, Tone tone) {
+  plate.SetPicture(ButtonPicture(tone));
+  SetTextTone(price, tone);
+}
+
 }  // namespace
 
 void ItemPanel::Show(const ItemCard& card) {
@@ -54,8 +60,7 @@ void ItemPanel::ShowPrice(const ItemCard& card) {
   }
   const bool lacksMoney = card.lacksCoins || card.lacksDiamonds;
   const Tone tone = isLocked || card.isLevelLocked ? Tone::Selected : lacksMoney ? Tone::Plain : Tone::Go;
-  widgets.purchasePlate->SetPicture(ButtonPicture(tone));
-  SetTextTone(*widgets.priceLabel, tone);
+  PaintPlate(*widgets.purchasePlate, *widgets.priceLabel, tone);
   widgets.notEnough->SetActive(lacksMoney);
 }
 
@@ -93,7 +98,9 @@ void ItemPanel::GuardTakeOff() {
 void ItemPanel::OpenOffer(const OfferWidgets& offer, int subject, int price) {
   offer.subjectLabel->SetText(WithThousands(subject));
   offer.priceLabel->SetText(WithThousands(price));
-  offer.noDiamond->SetActive(loader.Diamonds() < price);
+  const bool lacksDiamonds = loader.Diamonds() < price;
+  PaintPlate(*offer.confirmPlate, *offer.priceLabel, lacksDiamonds ? Tone::Plain : Tone::Go);
+  offer.noDiamond->SetActive(lacksDiamonds);
   offer.menu->Open();
 }
 

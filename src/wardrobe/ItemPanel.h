@@ -31,6 +31,7 @@ struct OfferWidgets {
   Handle<Dialog> menu;
   // The level that is skipped, or the coins that go as well.
   Handle<Label> subjectLabel;
+  Handle<Image> confirmPlate;
   Handle<Label> priceLabel;
   Handle<Object> noDiamond;
 };

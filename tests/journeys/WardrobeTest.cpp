@@ -36,6 +36,9 @@ class Customer : public Game {
   }
 
   Catalogue& Opened() { return *Find<Custom>().Opened(); }
+  std::string PlateOf(std::string_view offer) {
+    return GetEngine().CurrentScene().Root().Find(fmt::format("{}.plate", offer))->Get<Image>()->Path();
+  }
   const Item& Browsed() { return Opened().items[Opened().ItemOrder()]; }
   int Points() { return GetApp().GetPetState().level.levelProgress; }
 
@@ -118,6 +121,19 @@ TEST(Wardrobe, ADismissedMakeUpOfferTakesNothingAndAnOfferIsTakenOnce) {
   EXPECT_EQ(game.Int("Character_Custom_CostumesInit"), 1);
   EXPECT_EQ(game.Int("Diamonds"), 100 - early - makeUp);
   EXPECT_EQ(game.Int("Coins"), 0);
+}
+
+TEST(Wardrobe, AnOfferThatTheDiamondsDoNotCoverIsMarkedAndNotGreen) {
+  for (const int diamonds : {0, 100}) {
+    Customer game({{"Coins", 120}, {"Diamonds", diamonds}});
+    game.Shop("dressing");
+    for (const auto& [category, offer] : {std::pair{Hats, "unlock"}, {Costumes, "noCoins"}}) {
+      game.Tab(category).Tap("item.buy").Wait(0.5);
+      EXPECT_EQ(game.Shows(fmt::format("{}.notEnough", offer)), diamonds == 0) << offer;
+      EXPECT_EQ(game.PlateOf(offer), ButtonPicture(diamonds == 0 ? Tone::Plain : Tone::Go)) << offer;
+      game.Tap(fmt::format("{}.close", offer)).Wait(0.5);
+    }
+  }
 }
 
 TEST(Wardrobe, DiamondsBuyOnlyWhatTheyCoverAndFreeThingsCostNothing) {

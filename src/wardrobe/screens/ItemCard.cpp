@@ -105,14 +105,17 @@ OfferWidgets AddOffer(Wardrobe& wardrobe, const std::string& name, std::string_v
   Dialog& menu = AddDialog(panels, {.name = name, .title = Localized(panels, title), .size = {580, 540}});
   AddLabel(menu.Panel(),
            {.name = name + ".text", .text = Localized(panels, text), .at = {0, -40}, .box = {500, 90}});
-  Button& confirm = AddButton(menu.Panel(), {.name = name + ".confirm",
-                                             .at = {0, -168},
-                                             .size = confirmSize,
-                                             .tone = Tone::Go,
-                                             .onClick = [&wardrobe] { wardrobe.custom->Unlock(); }});
+  Button& confirm = AddButton(
+      menu.Panel(),
+      {.name = name + ".confirm", .at = {0, -168}, .size = confirmSize, .tone = {}, .onClick = [&wardrobe] {
+         wardrobe.custom->Unlock();
+       }});
+  Image& plate = AddButtonPlate(confirm.Face(), confirmSize, Tone::Go);
+  plate.GetObject().name = name + ".plate";
   AddImage(confirm.Face(), {.picture = KitPicture("diamond"), .at = {-66, 3}, .size = Vec2{76}});
   return {
       .menu = menu,
+      .confirmPlate = plate,
       .priceLabel = AddLabel(confirm.Face(), {name + ".price", "", {44, 5}, {130, 70}, TextOn(Tone::Go, 54)}),
       .noDiamond = AddNotEnough(confirm.Face(), name + ".notEnough", confirmSize)};
 }
