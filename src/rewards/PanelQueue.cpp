@@ -1,15 +1,28 @@
 #include "rewards/PanelQueue.h"
 
 #include "engine/Engine.h"
+#include "pet/RoomNavigator.h"
 #include "pet/levels/LevelManager.h"
+#include "shell/Pointer.h"
 
 namespace zib {
 namespace {
 
-bool ShowsDialog(const Object& object) {
+template <typename T, typename Test>
+bool Shows(const Object& object, const Test& test) {
   if (!object.IsActive()) return false;
-  return object.Get<Dialog>() ||
-         std::ranges::any_of(object.Children(), [](const auto& child) { return ShowsDialog(*child); });
+  const T* component = object.Get<T>();
+  return (component && test(*component)) ||
+         std::ranges::any_of(object.Children(),
+                             [&test](const auto& child) { return Shows<T>(*child, test); });
+}
+
+bool ShowsDialog(const Object& root) {
+  return Shows<Dialog>(root, [](const Dialog&) { return true; });
+}
+
+bool ShowsPointer(const Object& root) {
+  return Shows<Pointer>(root, [](const Pointer& pointer) { return pointer.IsPointing(); });
 }
 
 }  // namespace
@@ -32,10 +45,16 @@ void PanelQueue::OnLateUpdate() {
   if (current && current->IsActiveInHierarchy()) return;
   current = {};
   pet.level->SetEnabled(true);
-  if (waiting.empty() || !IsCalm()) return;
-  const Opener open = std::move(waiting.front());
-  waiting.pop_front();
-  WaitFor(open());
+  if ((waiting.empty() && asides.empty()) || !IsCalm()) return;
+  if (!waiting.empty()) {
+    const Opener open = std::move(waiting.front());
+    waiting.pop_front();
+    return WaitFor(open());
+  }
+  if (asides.empty() || !IsRoomFree()) return;
+  const std::function<void()> open = std::move(asides.front());
+  asides.pop_front();
+  open();
 }
 
 bool PanelQueue::IsCalm() const {
@@ -44,5 +63,8 @@ bool PanelQueue::IsCalm() const {
   return !GetEngine().touch.IsDown() && &GetEngine().TopScene() == &GetScene() &&
          !ShowsDialog(GetScene().Root());
 }
+
+// A player who is being shown where to go, or is on a page, would find an offer in the way.
+bool PanelQueue::IsRoomFree() const { return !pet.rooms->IsPageOpen() && !ShowsPointer(GetScene().Root()); }
 
 }  // namespace zib

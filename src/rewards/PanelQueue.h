@@ -16,6 +16,10 @@ class PanelQueue : public Component {
 
   // It waits for the finger to lift, for every dialog to close and for a level-up to end.
   void Add(Opener open) { waiting.push_back(std::move(open)); }
+  // An offer that blocks nothing, such as a strip between the room's buttons. It waits until every panel is
+  // done and the room is seen with nothing pointed at in it, and then holds back neither a panel nor a
+  // level-up.
+  void AddAside(std::function<void()> open) { asides.push_back(std::move(open)); }
   // Neither the next panel nor a level-up begins while `shown` is on screen.
   void WaitFor(Object& shown);
 
@@ -27,9 +31,11 @@ class PanelQueue : public Component {
   void OnLateUpdate() override;
 
   bool IsCalm() const;
+  bool IsRoomFree() const;
 
   Pet& pet;
   std::deque<Opener> waiting;
+  std::deque<std::function<void()>> asides;
   Handle<Object> current;
 };
 

@@ -11,6 +11,9 @@ class Pointer : public Component {
  public:
   Pointer(Object& target, Object& look) : target(target), look(look) {}
 
+  // Seen now, or about to be.
+  bool IsPointing() const { return IsLive() && IsTargetOffered(); }
+
  private:
   // The eye goes to what has just changed first, and then to the pointer.
   static constexpr float delay = 0.35f;

@@ -113,6 +113,34 @@ TEST(FirstRun, AChildAndAnAdultFollowThePointersFromAnEmptySaveToTheWornCollar) 
   }
 }
 
+// The question, the calendar, the hints, and only then the offer that blocks nothing: never two in one place.
+TEST(FirstRun, TheFirstMorningShowsOneThingAtATime) {
+  Game::Keys hintsUnused = atTheIntro;
+  for (const char* hint : {"TutoGame", "TutoShop", "TutoCity", "TutoCityMenu"}) hintsUnused.insert({hint, 0});
+  // A seed whose first morning offers the diamond gift.
+  Game game(hintsUnused, {.seed = 3});
+  Play(game);
+  game.Tap(game.Locate("present.hand")).Wait(1);
+  TapThere(game);
+  game.Wait(3).Tap("dressing.back").Wait(3);
+  const auto seen = [&game] {
+    std::vector<std::string> shown;
+    for (const char* thing : {"remind", "daily", "hint.games", "hint.shop", "hint.city", "gift"}) {
+      if (game.Shows(thing)) shown.emplace_back(thing);
+    }
+    return shown;
+  };
+  EXPECT_THAT(seen(), testing::ElementsAre("remind"));
+  game.Tap("remind.yes").Wait(3);
+  EXPECT_THAT(seen(), testing::ElementsAre("daily"));
+  game.Tap("daily.ok").Wait(3);
+  EXPECT_THAT(seen(), testing::ElementsAre("hint.games", "hint.city"));
+  game.Tap("room.games").Wait(1).Tap("games.back").Wait(3);
+  EXPECT_THAT(seen(), testing::ElementsAre("hint.shop", "hint.city"));
+  game.Tap("room.shop").Wait(1).Tap("shop.close").Wait(1).Tap("room.city").Wait(1).Tap("city.back").Wait(3);
+  EXPECT_THAT(seen(), testing::ElementsAre("gift"));
+}
+
 TEST(AgeGate, TheRegionSetsTheAgeOfConsent) {
   using enum Consent::Region;
   for (const auto& [region, age, isChild] : {std::tuple{Other, 12, true},

@@ -145,8 +145,13 @@ void BonusManager::Day7Bonus() {
 }
 
 void BonusManager::RewardDiamond() {
-  hub.sound.Gift();
-  widgets.rewardAnimation->Play({.showFirst = true});
+  if (std::exchange(isDiamondGiftQueued, true)) return;
+  panels.AddAside([this] {
+    isDiamondGiftQueued = false;
+    if (widgets.rewardAnimation->GetObject().IsActive()) return;
+    hub.sound.Gift();
+    widgets.rewardAnimation->Play({.showFirst = true});
+  });
 }
 
 void BonusManager::CloseDiamondGift() { widgets.rewardAnimation->Play({.speed = -1, .hideAtEnd = true}); }

@@ -70,6 +70,7 @@ class BonusManager : public Component {
   // The day whose panel opened last; a return from the background moves `shell.bonusDay` on, but not this.
   int openedDay = 0;
   bool isQueued = false;
+  bool isDiamondGiftQueued = false;
   // The skin's panel is open, or follows the calendar that is.
   bool isSkinOffered = false;
 };

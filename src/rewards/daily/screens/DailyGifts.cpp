@@ -133,7 +133,7 @@ Object& OpenDay7Menu(Object& layer, Wardrobe& wardrobe, BonusManager& bonus, int
   return dialog.GetObject();
 }
 
-// It hangs between the room's buttons and blocks nothing, so it need not wait its turn among the panels.
+// It hangs between the room's buttons and blocks nothing, so it waits its turn aside from the panels.
 ClipPlayer& BuildDiamondGift(Pet& pet, BonusManager& bonus, IDManager& rewards) {
   constexpr float usualY = 416;
   constexpr float underPotionY = 228;
