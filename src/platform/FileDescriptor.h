@@ -12,8 +12,8 @@ namespace zib {
 class FileDescriptor {
  public:
   // Throws std::system_error.
-  explicit FileDescriptor(const std::filesystem::path& path)
-      : number(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+  explicit FileDescriptor(const std::filesystem::path& path, int flags = O_RDONLY)
+      : number(open(path.c_str(), flags | O_CLOEXEC, filePermissions)) {
     if (number < 0) throw std::system_error(errno, std::generic_category(), path.string());
   }
   FileDescriptor(const FileDescriptor&) = delete;
@@ -23,6 +23,9 @@ class FileDescriptor {
   int Number() const { return number; }
 
  private:
+  // What a file made by O_CREAT may allow, before the user's mask.
+  static constexpr mode_t filePermissions = 0666;
+
   int number;
 };
 

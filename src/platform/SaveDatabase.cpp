@@ -7,6 +7,7 @@
 #include <fstream>
 #include <limits>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 namespace zib {
@@ -64,6 +65,7 @@ int Bind(sqlite3_stmt* to, int place, const std::string& value) {
 }  // namespace
 
 SavedValues SaveDatabase::Read(const fs::path& file) {
+  if (!fs::is_regular_file(fs::symlink_status(file))) throw Damaged("it is not a file");
   // SQLite would take an empty file for a new database, and delete the WAL beside it.
   const std::uintmax_t size = fs::file_size(file);
   if (size < smallestPage) throw Damaged("it is cut short");
@@ -141,6 +143,11 @@ int SaveDatabase::Check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
   const char* reason = sqlite3_errmsg(connection.get());
   if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) throw Damaged(reason);
+  // SQLite words a failed open or read for itself, without what the system refused.
+  const int systemError = sqlite3_system_errno(connection.get());
+  if ((result == SQLITE_CANTOPEN || result == SQLITE_IOERR) && systemError != 0) {
+    throw std::system_error(systemError, std::generic_category());
+  }
   throw std::runtime_error(reason);
 }
 

@@ -20,7 +20,8 @@ class SaveDatabase {
     using std::runtime_error::runtime_error;
   };
 
-  // Writes nothing, so it works on a read-only disk and leaves a damaged file as it found it.
+  // Writes nothing, so it works on a read-only disk and leaves a damaged file as it found it. Throws Damaged
+  // only when the fault is in the file, and std::system_error for a fault of the disk or of permissions.
   static SavedValues Read(const std::filesystem::path& file);
   // Neither atomic nor synced: meant for a draft that is renamed afterwards.
   static void Create(const std::filesystem::path& file, const SavedValues& values);

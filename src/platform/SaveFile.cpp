@@ -14,9 +14,13 @@ namespace fs = std::filesystem;
 
 enum class Sync { No, Yes };
 
-bool Exists(const fs::path& file) {
-  std::error_code ignored;
-  return fs::exists(fs::symlink_status(file, ignored));
+// Throws when the directory will not say.
+bool Exists(const fs::path& file) { return fs::exists(fs::symlink_status(file)); }
+
+// The system's own words, without the operation and the paths that a filesystem_error adds.
+std::string ReasonOf(const std::runtime_error& error) {
+  const auto* system = dynamic_cast<const std::system_error*>(&error);
+  return system ? system->code().message() : error.what();
 }
 
 bool AnyPartExists(const fs::path& file) { return Exists(file) || Exists(SaveDatabase::WalOf(file)); }
@@ -25,6 +29,11 @@ void SyncFile(const fs::path& file) {
   if (fsync(FileDescriptor(file).Number()) != 0) {
     throw std::system_error(errno, std::generic_category(), file.string());
   }
+}
+
+// A directory that may be searched but not listed cannot be opened, and so cannot be synced either.
+void SyncDirectory(const fs::path& directory) {
+  if (access(directory.c_str(), R_OK) == 0) SyncFile(directory);
 }
 
 void SetAside(const fs::path& file) {
@@ -55,15 +64,23 @@ SaveFile::SaveFile(const fs::path& directory)
   // A limit on file sizes is to fail a write as a full disk does, not to end the game.
   std::signal(SIGXFSZ, SIG_IGN);
 
-  std::error_code ignored;
-  if (Exists(directory) && !fs::is_directory(directory, ignored)) {
-    throw FatalError(fmt::format("{} is not a directory", directory.string()));
+  try {
+    if (!Exists(directory)) {
+      // A directory that cannot be made yet is tried again with every save.
+      if (!Attempt([&] { fs::create_directories(directory); })) return;
+    } else if (!fs::is_directory(directory)) {
+      throw FatalError(fmt::format("{} is not a directory", directory.string()));
+    }
+    if (!Lock()) {
+      throw FatalError(fmt::format("the game is already running on the save in {}", directory.string()));
+    }
+    Load();
+  } catch (const FatalError&) {
+    throw;
+  } catch (const std::runtime_error& error) {
+    // A new game in its place would be lost as soon as the old one could be read again.
+    throw FatalError(fmt::format("cannot read the save in {}: {}", directory.string(), ReasonOf(error)));
   }
-  bool isTaken = false;
-  Attempt([&] { isTaken = !Lock(); });
-  if (isTaken)
-    throw FatalError(fmt::format("the game is already running on the save in {}", directory.string()));
-  if (lock) Load();
 }
 
 SaveFile::~SaveFile() {
@@ -71,10 +88,15 @@ SaveFile::~SaveFile() {
   if (!unsaved.empty()) Attempt([&] { Write(); });
 }
 
-// The lock is on the directory itself, so it can be taken on a disk where no file can be made.
+// The lock is on the directory itself, so it can be taken on a disk where no file can be made. A directory
+// that may be written and searched but not listed cannot be opened, and is locked through a file in it.
 bool SaveFile::Lock() {
   fs::create_directories(directory);
-  lock.emplace(directory);
+  if (access(directory.c_str(), R_OK) == 0 || access(directory.c_str(), W_OK | X_OK) != 0) {
+    lock.emplace(directory);
+  } else {
+    lock.emplace(directory / "save.lock", O_RDONLY | O_CREAT);
+  }
   if (flock(lock->Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) lock.reset();
   return lock.has_value();
 }
@@ -96,13 +118,17 @@ void SaveFile::Load() {
 }
 
 std::optional<SavedValues> SaveFile::ReadOrSetAside(const fs::path& file) {
+  if (!Exists(file)) return std::nullopt;
   try {
-    if (Exists(file)) return SaveDatabase::Read(file);
-  } catch (const std::runtime_error& error) {
-    Log("cannot read {}: {}", file.string(), error.what());
+    return SaveDatabase::Read(file);
+  } catch (const SaveDatabase::Damaged& damage) {
+    Log("cannot read {}: {}", file.string(), damage.what());
     Attempt([&] { SetAside(file); });
+    return std::nullopt;
+  } catch (const std::runtime_error& error) {
+    // A file that the disk or its permissions keep from us may be sound, and the only copy of the game.
+    throw FatalError(fmt::format("cannot read {}: {}", file.string(), ReasonOf(error)));
   }
-  return std::nullopt;
 }
 
 void SaveFile::Take(const SavedValues& frame, const SavedKeys& touched) {
@@ -129,8 +155,11 @@ void SaveFile::Save() {
 void SaveFile::Flush() {
   framesUntilRetry = 0;
   Save();
+  if (walIsSynced) return;
   const fs::path wal = SaveDatabase::WalOf(save);
-  if (!walIsSynced && Exists(wal)) walIsSynced = Attempt([&] { SyncFile(wal); });
+  walIsSynced = Attempt([&] {
+    if (Exists(wal)) SyncFile(wal);
+  });
 }
 
 void SaveFile::KeepBackup() {
@@ -163,7 +192,7 @@ void SaveFile::WriteAnew() {
   SetAside(save);
   Replace(save, values, Sync::Yes);
   saveIsSound = true;
-  SyncFile(directory);
+  SyncDirectory(directory);
 }
 
 template <typename Operation>

@@ -10,7 +10,8 @@
 
 namespace zib {
 
-// Only the constructor throws: FatalError, when the save is another instance's or is not a directory.
+// Only the constructor throws: FatalError, when the save is another instance's, is not a directory, or cannot
+// be read for a reason outside its files.
 class SaveFile {
  public:
   static constexpr int framesBetweenRetries = 120;

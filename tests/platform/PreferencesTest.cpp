@@ -1,146 +1,22 @@
 #include <gmock/gmock.h>
-#include <sqlite3.h>
 #include <sys/mman.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
-#include <algorithm>
 #include <atomic>
 #include <csignal>
-#include <functional>
 #include <limits>
 #include <thread>
 
 #include "engine/core/FatalError.h"
-#include "platform/Preferences.h"
 #include "platform/SaveFile.h"
-#include "support/CapturedLog.h"
-#include "support/Files.h"
-#include "support/TempDir.h"
+#include "platform/SaveStore.h"
 
 namespace zib {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using Ints = std::numeric_limits<int>;
 using Floats = std::numeric_limits<float>;
-
-constexpr int pageBytes = 4096;
-
-// Spreads over several pages, and differs from any other frame in every key.
-SavedValues Frame(int number) {
-  constexpr int keyCount = 400;
-  SavedValues values;
-  for (int key = 0; key < keyCount; ++key) values["A rather long key " + std::to_string(key)] = number;
-  return values;
-}
-
-void Play(Preferences& prefs, const SavedValues& frame) {
-  for (const auto& [key, value] : frame) prefs.Set(key, value);
-  prefs.Commit();
-}
-
-pid_t Fork(const std::function<void()>& body) {
-  std::fflush(nullptr);
-  const pid_t child = fork();
-  if (child < 0) throw std::runtime_error("cannot fork");
-  if (child > 0) return child;
-  EXPECT_NO_THROW(body());
-  std::fflush(nullptr);
-  _exit(testing::Test::HasFailure());
-}
-
-int WaitFor(pid_t child) {
-  int status = 0;
-  waitpid(child, &status, 0);
-  return status;
-}
-
-// While it lives, no file of this process can be written beyond the given size.
-class FullDisk {
- public:
-  explicit FullDisk(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit limit{bytes, before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
-
- private:
-  rlimit before{};
-};
-
-class Store : public testing::Test {
- protected:
-  void Launch(const SavedValues& frame) {
-    Preferences prefs(directory);
-    Play(prefs, frame);
-    prefs.KeepBackup();
-  }
-
-  // Leaves the frame in the WAL.
-  void PlayAndDie(const SavedValues& frame) {
-    ASSERT_EQ(WaitFor(Fork([&] {
-                Preferences prefs(directory);
-                Play(prefs, frame);
-                raise(SIGKILL);
-              })),
-              SIGKILL);
-  }
-
-  SavedValues Saved() const { return Preferences(directory).All(); }
-
-  // What a launch would find if the running game were killed now.
-  SavedValues OnDisk() const {
-    const TempDir copy;
-    fs::copy(directory, copy.Path());
-    return Preferences(copy.Path()).All();
-  }
-
-  std::map<fs::path, std::string> Files() const {
-    std::map<fs::path, std::string> files;
-    for (const fs::path& file : fs::directory_iterator(directory)) files[file] = ContentsOf(file);
-    return files;
-  }
-
-  void RunSql(const char* sql) const {
-    sqlite3* database = nullptr;
-    sqlite3_open(save.c_str(), &database);
-    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
-    sqlite3_close(database);
-  }
-
-  void ScribbleAt(std::streamoff offset, std::size_t bytes = 64) const {
-    std::fstream(save, std::ios::in | std::ios::out).seekp(offset) << std::string(bytes, 'x');
-  }
-
-  void SetWritable(bool writable) const {
-    const auto change = writable ? fs::perm_options::add : fs::perm_options::remove;
-    fs::permissions(directory, fs::perms::owner_write, change);
-    for (const auto& file : fs::directory_iterator(directory))
-      fs::permissions(file, fs::perms::owner_write, change);
-  }
-
-  // Permissions do not bind root.
-  void AsOrdinaryUser(const std::function<void()>& body) {
-    constexpr uid_t nobody = 65534;
-    fs::permissions(temp.Path(), fs::perms::all);
-    const pid_t child = Fork([&] {
-      ASSERT_TRUE(geteuid() != 0 || setuid(nobody) == 0);
-      body();
-    });
-    EXPECT_EQ(WaitFor(child), 0);
-  }
-
-  int LoggedLines() { return static_cast<int>(std::ranges::count(log.Text(), '\n')); }
-
-  const TempDir temp;
-  const fs::path directory = temp.Path() / "odd ?name#%41";
-  const fs::path save = directory / "save.db";
-  CapturedLog log;
-};
 
 TEST_F(Store, ValuesComeBackExactlyAndInTheirOwnType) {
   const SavedValues values = {{"least", Ints::min()},

@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/FatalError.h"
+#include "platform/SaveStore.h"
+
+namespace zib {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StrEq;
+using testing::ThrowsMessage;
+
+void AllowAll(const fs::path& directory) {
+  fs::permissions(directory, fs::perms::owner_all);
+  for (const fs::path& file : fs::directory_iterator(directory)) {
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  }
+}
+
+TEST_F(Store, ASaveThatTheDiskOrItsPermissionsKeepFromTheGameStopsItAndStaysWhereItIs) {
+  if (!CanFailOpens()) GTEST_SKIP() << "this system does not let a process filter its own calls";
+  const fs::path backup = directory / "backup.db";
+  struct Fault {
+    const char* name;
+    fs::path file;
+    std::function<void()> cause;
+    const char* reason;
+  };
+  const Fault faults[] = {
+      {"no permission", save, [&] { fs::permissions(save, fs::perms::none); }, "Permission denied"},
+      {"EIO at its open", save, [] { FailOpens(sqliteReadFlags, EIO); }, "Input/output error"},
+      {"ENOSPC at its open", save, [] { FailOpens(sqliteReadFlags, ENOSPC); }, "No space left on device"},
+      {"the backup, without the save", backup, [&] { fs::permissions(backup, fs::perms::none); },
+       "Permission denied"}};
+
+  AsOrdinaryUser([&] {
+    for (const auto& [name, file, cause, reason] : faults) {
+      fs::remove_all(directory);
+      Launch(Frame(2));
+      {
+        Preferences later(directory);
+        Play(later, Frame(3));
+      }
+      if (file == backup) fs::remove(save);
+      const auto before = Files();
+
+      const pid_t game = Fork([&] {
+        cause();
+        CapturedLog launchLog;
+        EXPECT_THAT([&] { Preferences{directory}; },
+                    ThrowsMessage<FatalError>(StrEq("cannot read " + file.string() + ": " + reason)));
+        EXPECT_THAT(launchLog.Text(), IsEmpty());
+      });
+      EXPECT_EQ(WaitFor(game), 0) << name;
+      AllowAll(directory);
+      EXPECT_TRUE(Files() == before) << name;
+      EXPECT_TRUE(Saved() == (file == save ? Frame(3) : Frame(2))) << name;
+    }
+  });
+}
+
+TEST_F(Store, ASaveDirectoryThatCannotBeReadStopsTheGameButOneThatCannotBeListedIsPlayed) {
+  if (!CanFailOpens()) GTEST_SKIP() << "this system does not let a process filter its own calls";
+  const std::string cannotRead = "cannot read the save in " + directory.string() + ": ";
+  const auto unlisted = fs::perms::owner_write | fs::perms::owner_exec;
+  AsOrdinaryUser([&] {
+    Launch(Frame(1));
+    const auto before = Files();
+    fs::permissions(directory, fs::perms::none);
+    EXPECT_THAT([&] { Preferences{directory}; },
+                ThrowsMessage<FatalError>(StrEq(cannotRead + "Permission denied")));
+    AllowAll(directory);
+    const pid_t game = Fork([&] {
+      FailOpens(directoryFlags, EIO);
+      EXPECT_THAT([&] { Preferences{directory}; },
+                  ThrowsMessage<FatalError>(StrEq(cannotRead + "Input/output error")));
+    });
+    EXPECT_EQ(WaitFor(game), 0);
+    EXPECT_TRUE(Files() == before);
+
+    for (const bool isNew : {false, true}) {
+      if (isNew) fs::remove_all(directory), fs::create_directory(directory);
+      fs::permissions(directory, unlisted);
+      {
+        Preferences prefs(directory);
+        EXPECT_TRUE(prefs.All() == (isNew ? SavedValues() : Frame(1))) << isNew;
+        EXPECT_THAT([&] { Preferences{directory}; }, ThrowsMessage<FatalError>(HasSubstr("already running")));
+        Play(prefs, Frame(2));
+        prefs.KeepBackup();
+      }
+      EXPECT_TRUE(Saved() == Frame(2)) << isNew;
+      AllowAll(directory);
+    }
+    EXPECT_THAT(log.Text(), IsEmpty());
+  });
+}
+
+}  // namespace
+}  // namespace zib
