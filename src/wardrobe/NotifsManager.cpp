@@ -79,7 +79,15 @@ int NotifsManager::Show(Badge badge, int count) {
 }
 
 void NotifsManager::Show(Dot dot, bool on) {
-  for (auto [object, end] = dots.equal_range(dot); object != end; ++object) object->second->SetActive(on);
+  if (on) {
+    due.insert(dot);
+  } else {
+    due.erase(dot);
+  }
+  for (const DotMark& mark : dots) {
+    if (std::ranges::find(mark.kinds, dot) == mark.kinds.end()) continue;
+    mark.object->SetActive(std::ranges::any_of(mark.kinds, [this](Dot kind) { return due.contains(kind); }));
+  }
 }
 
 }  // namespace zib

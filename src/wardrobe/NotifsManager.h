@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "wardrobe/Wardrobe.h"
 
@@ -17,7 +18,9 @@ class NotifsManager : public Component {
   // The screens add theirs before the scene starts. A count's badge is its label's parent.
   void Add(Badge badge, Label& label) { badges.emplace(badge, label); }
   void Add(const Catalogue& catalogue, Label& label) { tabs.emplace(&catalogue, label); }
-  void Add(Dot dot, Object& object) { dots.emplace(dot, object); }
+  void Add(Dot dot, Object& object) { Add({dot}, object); }
+  // One dot for several kinds, shown while any of them would be.
+  void Add(std::initializer_list<Dot> kinds, Object& object) { dots.push_back({kinds, object}); }
 
   // Counts everything anew.
   void InitShopNotifs();
@@ -43,7 +46,12 @@ class NotifsManager : public Component {
   Preferences& prefs;
   std::multimap<Badge, Handle<Label>> badges;
   std::multimap<const Catalogue*, Handle<Label>> tabs;
-  std::multimap<Dot, Handle<Object>> dots;
+  struct DotMark {
+    std::vector<Dot> kinds;
+    Handle<Object> object;
+  };
+  std::vector<DotMark> dots;
+  std::set<Dot> due;
 };
 
 }  // namespace zib

@@ -53,6 +53,15 @@ TEST(City, ThePlayerComesBackToItAfterALevelUp) {
   EXPECT_TRUE(game.CanReach("room.city"));
 }
 
+TEST(City, ItsButtonAtHomeShowsOneDotForATripOrAPrizeWaiting) {
+  for (const auto& [tripCount, spinCount, dots] : {std::tuple{0, 0, 1}, {0, 1, 1}, {1, 0, 1}, {1, 1, 0}}) {
+    Game game({{"TravelCount", tripCount}, {"WheelCount", spinCount}, {"Achievement_Notifs", 1}});
+    const std::vector<Playtest::Text> texts = game.Wait(1).Texts();
+    EXPECT_EQ(std::ranges::count(texts, "room.city.badge", &Playtest::Text::name), dots)
+        << tripCount << " trips, " << spinCount << " spins";
+  }
+}
+
 TEST(City, TheMapPansAndZoomsWithoutShowingItsEdges) {
   Game game;
   OpenCity(game);

@@ -121,9 +121,7 @@ void AddCityButton(Wardrobe& wardrobe, CityManager& city) {
                                                                   .icon = "Atlas/Home/city",
                                                                   .anchor = Anchor::Top,
                                                                   .onClick = [&city] { city.Open(); }});
-  // They lie on top of each other, so that either shows as one dot.
-  for (const Dot dot : {Dot::Travel, Dot::Casino})
-    wardrobe.notifs->Add(dot, AddDot(button.Face(), "room.city.badge", {44, 48}));
+  wardrobe.notifs->Add({Dot::Travel, Dot::Casino}, AddDot(button.Face(), "room.city.badge", {44, 48}));
 }
 
 void ConnectShops(CityManager& city, Wardrobe& wardrobe) {
