@@ -13,6 +13,7 @@ TEST(Travel, EachTripCostsOneMoreAndIsRefusedWhenDiamondsAreShort) {
   Game game({{"Diamonds", 2}});
   for (const auto& [price, left] : {std::pair{"Free", 2}, {"1", 1}}) {
     EXPECT_EQ(OpenTrip(game).TextOf("travel.price"), price);
+    EXPECT_EQ(game.Shows("travel.timer"), price != std::string_view("Free")) << "no wait for a free trip";
     EXPECT_FALSE(game.Shows("travel.noDiamonds"));
     EXPECT_TRUE(game.Find<TravelManager>().Travel());
     EXPECT_EQ(game.Relaunch(60).Int("Diamonds"), left);

@@ -86,6 +86,7 @@ void TravelManager::ShowOffer() {
   widgets->travelPrice->SetNumber(travelCount);
   widgets->priceTag->SetActive(travelCount != 0);
   widgets->freeTag->SetActive(travelCount == 0);
+  widgets->nextFree->SetActive(travelCount != 0);
   widgets->noDiamonds->SetActive(pet.hub.loader.Diamonds() < travelCount);
   widgets->noInternet->SetActive(!pet.shell.network.IsReachable());
   widgets->likeLabel->SetNumber(likeGet);

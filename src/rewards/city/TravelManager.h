@@ -34,6 +34,8 @@ struct TravelWidgets {
   Handle<Label> likeLabel;
   Handle<Label> likeBonusLabel;
   Handle<Label> travelTimer;
+  // The countdown's strip, which has nothing to say while the trip is free.
+  Handle<Object> nextFree;
   Handle<Dialog> bonusMenu;
 };
 

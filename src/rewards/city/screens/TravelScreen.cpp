@@ -10,6 +10,7 @@ namespace {
 constexpr Vec2 goSize{540, 136};
 constexpr Vec2 priceAt{152, 4};
 constexpr Vec2 priceSize{184, 64};
+constexpr Vec2 nextFreeSize{560, 68};
 constexpr float passengerScale = 0.52f;
 
 std::string TripPicture(std::string_view name) { return "Atlas/City/Trip/" + std::string(name); }
@@ -23,16 +24,16 @@ struct TravelScreen {
 };
 
 void AddBalloon(Object& page, const Wardrobe& wardrobe) {
-  Object& balloon = AddImage(page, {.picture = TripPicture("balloon"), .at = {0, -230}}).GetObject();
+  Object& balloon = AddImage(page, {.picture = TripPicture("balloon"), .at = {0, -266}}).GetObject();
   balloon.Add<ClipPlayer>("City", "Float").playsWhenShown = true;
   AddPlayersPet(balloon, {0, 64}, passengerScale, wardrobe);
   AddImage(balloon, {.picture = TripPicture("basket")});
 }
 
 void AddOffer(TravelScreen& screen) {
-  Object& card = AddPanel(screen.page, {0, -468}, {620, 272});
+  Object& card = AddPanel(screen.page, {0, -446}, {604, 176});
   card.anchor = Anchor::Bottom;
-  Button& go = AddButton(card, {.name = "travel.go", .at = {0, 38}, .size = goSize, .tone = Tone::Go});
+  Button& go = AddButton(card, {.name = "travel.go", .at = {0, 4}, .size = goSize, .tone = Tone::Go});
   Object& face = go.Face();
   AddImage(face, {.picture = TripPicture("luggage"), .at = {-204, 6}});
   // One line high, so that a long word shrinks rather than breaks.
@@ -60,16 +61,23 @@ void AddOffer(TravelScreen& screen) {
     Wobble(*marker.Parent());
     Wobble(*hub.loader.widgets.diamondDisplay.front()->GetObject().Parent());
   });
+}
 
-  AddLabel(card, {.text = Localized(card, "Travel free in"),
-                  .at = {-146, -78},
-                  .box = {240, 56},
-                  .style = {.size = 30}});
-  screen.widgets.travelTimer = AddPriceTag(card, {.name = "travel.timer",
-                                                  .icon = TripPicture("clock"),
-                                                  .at = {128, -78},
-                                                  .size = {270, 58},
-                                                  .color = palette::hollow});
+// Under the offer, while a trip costs something.
+void AddNextFree(TravelScreen& screen) {
+  Object& strip =
+      screen.page.AddChild({.name = "travel.nextFree", .at = {0, -574}, .anchor = Anchor::Bottom});
+  AddPill(strip, {0, -4}, nextFreeSize, palette::Edge(Tone::Plain));
+  AddPill(strip, {0, 0}, nextFreeSize, palette::white);
+  AddLabel(
+      strip,
+      {.text = Localized(strip, "Travel free in"), .at = {-134, 0}, .box = {250, 52}, .style = {.size = 30}});
+  screen.widgets.travelTimer = AddPriceTag(strip, {.name = "travel.timer",
+                                                   .icon = TripPicture("clock"),
+                                                   .at = {128, 0},
+                                                   .size = {264, 52},
+                                                   .color = palette::hollow});
+  screen.widgets.nextFree = strip;
 }
 
 void AddLikes(TravelScreen& screen) {
@@ -122,6 +130,7 @@ void Open(Wardrobe& wardrobe, TravelManager& travel, MissionsManager& missions) 
   AddImage(page, {.picture = "Background/Travel"});
   AddBalloon(page, wardrobe);
   AddOffer(screen);
+  AddNextFree(screen);
   AddLikes(screen);
   AddNoInternet(screen);
   AddExits(screen);
