@@ -55,6 +55,33 @@ TEST(Wheel, EveryStopPaysTheSegmentThatThePointerShows) {
   }
 }
 
+TEST(Wheel, ItsAmountsKeepBesideTheirPrizesTheRightWayUpAsItTurns) {
+  Game game;
+  EnterFunfair(game);
+  for (int spin = 0; spin < 3; ++spin) {
+    for (const WheelSegment& segment : game.Find<Wheel>().Segments()) {
+      if (segment.amount == 0) continue;
+      const Vec2 offset =
+          game.Locate("wheel." + segment.name + ".amount") - game.Locate("wheel." + segment.name);
+      EXPECT_GT(offset.x, 10) << segment.name << " after " << spin << " spins";
+      EXPECT_GT(offset.y, 10) << segment.name << " after " << spin << " spins";
+    }
+    SpinByTouch(game);
+  }
+}
+
+TEST(Wheel, ItsFreeSpinBeckonsWithoutLeaning) {
+  Game game;
+  EnterFunfair(game);
+  bool swelled = false;
+  for (int frame = 0; frame < 40; ++frame) {
+    const Object& spin = game.Wait(0.05).ShownObject("wheel.spin");
+    EXPECT_EQ(spin.rotation, 0) << "after " << frame << " frames";
+    swelled = swelled || spin.scale != Vec2{1};
+  }
+  EXPECT_TRUE(swelled);
+}
+
 TEST(Wheel, ASpinTicksHoldsThePlayerAndEarnsItsPointsAndMissionOnTheWayOut) {
   Game game({{"wheelOfFortune", 4}});
   const int points = EnterFunfair(game).Int("BarLevel");

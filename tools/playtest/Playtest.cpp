@@ -255,6 +255,12 @@ Object* Playtest::FindShown(std::string_view name) {
   return found;
 }
 
+Object& Playtest::ShownObject(std::string_view name) {
+  Object* object = FindShown(name);
+  if (!object) throw PlaytestError(fmt::format("{} is not shown", name));
+  return *object;
+}
+
 Vec2 Playtest::Locate(std::string_view name) {
   const Object* object = FindShown(name);
   if (!object) throw PlaytestError(fmt::format("{} is not shown", name));

@@ -86,6 +86,8 @@ class Playtest {
   // Where the shown object of that name is.
   Vec2 Locate(std::string_view name);
   bool Shows(std::string_view object) { return FindShown(object) != nullptr; }
+  // For a test that looks closer at a shown object than the commands do.
+  Object& ShownObject(std::string_view name);
   std::vector<Text> Texts();
   // The text of the label on screen that has this name.
   std::string TextOf(std::string_view label);

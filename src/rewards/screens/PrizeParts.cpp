@@ -32,6 +32,8 @@ Object& AddSunburst(Object& parent, Vec2 at, float size) {
 
 void Beckon(Object& object) { object.Add<ClipPlayer>("Levels", "Beckon").playsWhenShown = true; }
 
+void Swell(Object& object) { object.Add<ClipPlayer>("Levels", "Swell").playsWhenShown = true; }
+
 Object& AddDot(Object& parent, std::string name, Vec2 at) {
   return *AddBadge(parent, {.name = std::move(name), .text = "!", .at = at, .box = {40, 40}})
               .GetObject()

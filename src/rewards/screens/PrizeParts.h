@@ -12,6 +12,8 @@ inline std::string Plus(int amount) { return "+" + std::to_string(amount); }
 Object& AddSunburst(Object& parent, Vec2 at, float size);
 // Hops now and then, for as long as it is shown.
 void Beckon(Object& object);
+// The same without leaning, for a wide button, which would look crooked.
+void Swell(Object& object);
 // The mark on the way to something that waits.
 Object& AddDot(Object& parent, std::string name, Vec2 at);
 // The player's pet, waving in all that it wears; about 560 high at a scale of 1.

@@ -14,25 +14,37 @@ constexpr float bulbRadius = 294;
 // The pegs push the pointer's tip to the left.
 constexpr float pointerKick = -26;
 constexpr float prizeShownFor = 1.8f;
+constexpr float prizeRadius = 176;
+constexpr float prizeSize = 104;
+constexpr Vec2 amountAt{36, -38};
 
 std::string WheelPicture(const char* name) { return std::string("Atlas/Wheel/Wheel/") + name; }
 
 void AddDisc(Object& hub, Wheel& wheel) {
   Object& disc = AddImage(hub, {.picture = "Background/Wheel/disc"}).GetObject();
+  std::vector<Handle<Object>> prizes;
   float rotation = 0;
   for (const WheelSegment& segment : wheel.Segments()) {
     Object& slice = disc.AddChild();
     slice.rotation = std::exchange(rotation, rotation - Wheel::segmentAngle);
-    AddImage(
-        slice,
-        {.name = "wheel." + segment.name, .picture = segment.picture, .at = {0, 198}, .size = Vec2{112}});
-    if (segment.amount == 0) continue;
-    AddLabel(
-        slice,
-        {.text = std::to_string(segment.amount), .at = {0, 116}, .box = {76, 52}, .style = {.size = 44}});
+    Object& prize = slice.AddChild({.at = {0, prizeRadius}});
+    AddImage(prize, {.name = "wheel." + segment.name, .picture = segment.picture, .size = Vec2{prizeSize}});
+    if (segment.amount > 0)
+      AddBadge(prize,
+               {.name = "wheel." + segment.name + ".amount",
+                .text = std::to_string(segment.amount),
+                .at = amountAt,
+                .box = {58, 44}},
+               Tone::Plain);
+    prizes.emplace_back(prize);
   }
-  disc.rotation = wheel.Angle();
-  wheel.turned.Connect(disc, [&disc, &wheel] { disc.rotation = wheel.Angle(); });
+  // The prizes stay upright as the wheel turns, so that no amount is ever read upside down.
+  const auto turn = [&disc, &wheel, prizes] {
+    disc.rotation = wheel.Angle();
+    for (const Handle<Object>& prize : prizes) prize->rotation = -(prize->Parent()->rotation + disc.rotation);
+  };
+  turn();
+  wheel.turned.Connect(disc, turn);
 }
 
 // Every other bulb is lit, and they change places faster while the wheel turns.
@@ -114,7 +126,7 @@ void AddOffers(Object& root, Wheel& wheel, IDManager& rewards) {
         .GetObject();
   };
   Object& free = addOffer("wheel.spin", Tone::Go, "Atlas/Funfair/wheel", [&wheel] { wheel.Spin(); });
-  Beckon(free);
+  Swell(free);
   Object& video =
       addOffer("wheel.video", Tone::Reward, KitPicture("video"), [&rewards] { rewards.VideoRewardWheel(); });
   Label& timer = AddPriceTag(
