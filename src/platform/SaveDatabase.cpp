@@ -3,7 +3,11 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <limits>
 #include <optional>
@@ -21,6 +25,10 @@ constexpr const char* insertSql = "INSERT OR REPLACE INTO preferences VALUES (?,
 // Keeps the WAL's index in memory. A shared one is a mapped file, which a bad disk cannot provide.
 constexpr const char* exclusiveSql = "PRAGMA locking_mode = EXCLUSIVE";
 constexpr std::uintmax_t smallestPage = 512;
+// What the system or the moment refuses, whatever the file holds.
+constexpr std::array refusals = {SQLITE_PERM,      SQLITE_BUSY,     SQLITE_LOCKED, SQLITE_NOMEM,
+                                 SQLITE_READONLY,  SQLITE_IOERR,    SQLITE_FULL,   SQLITE_CANTOPEN,
+                                 SQLITE_INTERRUPT, SQLITE_PROTOCOL, SQLITE_AUTH};
 
 std::string UriOf(const fs::path& file) {
   std::string uri = "file://";
@@ -64,7 +72,7 @@ int Bind(sqlite3_stmt* to, int place, const std::string& value) {
 
 }  // namespace
 
-SavedValues SaveDatabase::Read(const fs::path& file) {
+SaveDatabase::Contents SaveDatabase::Read(const fs::path& file) {
   if (!fs::is_regular_file(fs::symlink_status(file))) throw Damaged("it is not a file");
   // SQLite would take an empty file for a new database, and delete the WAL beside it.
   const std::uintmax_t size = fs::file_size(file);
@@ -81,7 +89,14 @@ SavedValues SaveDatabase::Read(const fs::path& file) {
   if (database.Ask("PRAGMA integrity_check(1)") != "ok") throw Damaged("it has a damaged page");
   // SQLite fills up a partial page with zeros, which can pass for values.
   if (!hasWal && size % std::stoul(database.Ask("PRAGMA page_size")) != 0) throw Damaged("it is cut short");
-  return database.Rows();
+  // SQLite checks only the structure: a changed bit in a key or a value reads as another key or value.
+  Contents contents{.values = database.Rows()};
+  const auto checksum = static_cast<std::uint32_t>(std::stoll(database.Ask("PRAGMA user_version")));
+  contents.isChecked = checksum != SaveChecksum::none;
+  if (contents.isChecked && checksum != SaveChecksum(contents.values).Value()) {
+    throw Damaged("its values do not match their checksum");
+  }
+  return contents;
 }
 
 void SaveDatabase::Create(const fs::path& file, const SavedValues& values) {
@@ -91,6 +106,7 @@ void SaveDatabase::Create(const fs::path& file, const SavedValues& values) {
   database.Execute(schema);
   const Statement insert = database.Prepare(insertSql);
   for (const auto& [key, value] : values) database.Put(insert, key, value);
+  database.Keep(SaveChecksum(values));
   database.Execute("COMMIT; PRAGMA journal_mode = WAL");
 }
 
@@ -108,7 +124,7 @@ SaveDatabase::SaveDatabase(const std::string& name, int flags, const char* fileS
   Check(result);
 }
 
-void SaveDatabase::Write(const SavedValues& values, const SavedKeys& keys) {
+void SaveDatabase::Write(const SavedValues& values, const SavedKeys& keys, const SaveChecksum& checksum) {
   const Statement insert = Prepare(insertSql);
   Execute("BEGIN");
   for (const std::string& key : keys) {
@@ -120,6 +136,7 @@ void SaveDatabase::Write(const SavedValues& values, const SavedKeys& keys) {
       Step(remove);
     }
   }
+  Keep(checksum);
   Execute("COMMIT");
 }
 
@@ -128,6 +145,11 @@ void SaveDatabase::Put(const Statement& insert, const std::string& key, const Sa
   Check(std::visit([&](const auto& typed) { return Bind(insert.get(), 2, typed); }, value));
   Step(insert);
   sqlite3_reset(insert.get());
+}
+
+// In the header's field for the application's own use, so that it needs no table of its own.
+void SaveDatabase::Keep(const SaveChecksum& checksum) {
+  Execute(fmt::format("PRAGMA user_version = {}", std::bit_cast<std::int32_t>(checksum.Value())).c_str());
 }
 
 SavedValues SaveDatabase::Rows() {
@@ -142,7 +164,8 @@ SavedValues SaveDatabase::Rows() {
 int SaveDatabase::Check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
   const char* reason = sqlite3_errmsg(connection.get());
-  if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) throw Damaged(reason);
+  // Any other verdict, from "unsupported file format" to a damaged page, is about what the file holds.
+  if (std::ranges::find(refusals, result) == refusals.end()) throw Damaged(reason);
   // SQLite words a failed open or read for itself, without what the system refused.
   const int systemError = sqlite3_system_errno(connection.get());
   if ((result == SQLITE_CANTOPEN || result == SQLITE_IOERR) && systemError != 0) {

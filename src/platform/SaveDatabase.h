@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/SaveChecksum.h"
 #include "platform/SavedValues.h"
 
 struct sqlite3;
@@ -20,9 +21,15 @@ class SaveDatabase {
     using std::runtime_error::runtime_error;
   };
 
+  struct Contents {
+    SavedValues values;
+    // False for a save from before checksums, which is read as it is.
+    bool isChecked = false;
+  };
+
   // Writes nothing, so it works on a read-only disk and leaves a damaged file as it found it. Throws Damaged
   // only when the fault is in the file, and std::system_error for a fault of the disk or of permissions.
-  static SavedValues Read(const std::filesystem::path& file);
+  static Contents Read(const std::filesystem::path& file);
   // Neither atomic nor synced: meant for a draft that is renamed afterwards.
   static void Create(const std::filesystem::path& file, const SavedValues& values);
   static std::filesystem::path WalOf(const std::filesystem::path& file);
@@ -30,8 +37,9 @@ class SaveDatabase {
   // Opens an existing save for writing.
   explicit SaveDatabase(const std::filesystem::path& file);
 
-  // One transaction; a key that has no value is removed. After a failure the object must be dropped.
-  void Write(const SavedValues& values, const SavedKeys& keys);
+  // One transaction, with the checksum of all the values; a key that has no value is removed. After a failure
+  // the object must be dropped.
+  void Write(const SavedValues& values, const SavedKeys& keys, const SaveChecksum& checksum);
 
  private:
   struct Closer {
@@ -48,6 +56,7 @@ class SaveDatabase {
   bool Step(const Statement& statement);
   std::string Ask(const char* sql);
   void Put(const Statement& insert, const std::string& key, const SavedValue& value);
+  void Keep(const SaveChecksum& checksum);
   SavedValues Rows();
 
   std::unique_ptr<sqlite3, Closer> connection;

@@ -106,18 +106,22 @@ void SaveFile::Load() {
   if (isFirstLaunch) return;
 
   if (auto saved = ReadOrSetAside(save)) {
-    values = *std::move(saved);
+    values = std::move(saved->values);
+    checksum = SaveChecksum(values);
     saveIsSound = true;
+    // A save from before checksums is read as it is once, and from then on is checked.
+    if (!saved->isChecked) Attempt([&] { WriteChanges(); });
   } else if (auto backedUp = ReadOrSetAside(backup)) {
     Log("going on from the backup of the last good launch");
-    values = *std::move(backedUp);
+    values = std::move(backedUp->values);
+    checksum = SaveChecksum(values);
     for (const auto& [key, value] : values) unsaved.insert(key);
   } else {
     Log("there is no backup to go on from; starting anew");
   }
 }
 
-std::optional<SavedValues> SaveFile::ReadOrSetAside(const fs::path& file) {
+std::optional<SaveDatabase::Contents> SaveFile::ReadOrSetAside(const fs::path& file) {
   if (!Exists(file)) return std::nullopt;
   try {
     return SaveDatabase::Read(file);
@@ -135,10 +139,14 @@ void SaveFile::Take(const SavedValues& frame, const SavedKeys& touched) {
   for (const std::string& key : touched) {
     const auto now = frame.find(key);
     const auto before = values.find(key);
-    if (now == frame.end()) {
-      if (values.erase(key) > 0) unsaved.insert(key);
-    } else if (before == values.end() || before->second != now->second) {
-      values.insert_or_assign(key, now->second);
+    if (before != values.end() && (now == frame.end() || before->second != now->second)) {
+      checksum.Remove(key, before->second);
+      values.erase(before);
+      unsaved.insert(key);
+    }
+    if (now != frame.end() && !values.contains(key)) {
+      checksum.Add(key, now->second);
+      values.emplace(key, now->second);
       unsaved.insert(key);
     }
   }
@@ -178,7 +186,7 @@ void SaveFile::Write() {
 void SaveFile::WriteChanges() {
   try {
     if (!database) database.emplace(save);
-    database->Write(values, unsaved);
+    database->Write(values, unsaved, checksum);
     walIsSynced = false;
   } catch (const SaveDatabase::Damaged&) {
     database.reset();

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/FileDescriptor.h"
+#include "platform/SaveChecksum.h"
 #include "platform/SaveDatabase.h"
 #include "platform/SavedValues.h"
 
@@ -32,7 +33,7 @@ class SaveFile {
  private:
   bool Lock();
   void Load();
-  std::optional<SavedValues> ReadOrSetAside(const std::filesystem::path& file);
+  std::optional<SaveDatabase::Contents> ReadOrSetAside(const std::filesystem::path& file);
   void Write();
   void WriteChanges();
   void WriteAnew();
@@ -46,6 +47,7 @@ class SaveFile {
   std::optional<SaveDatabase> database;
 
   SavedValues values;
+  SaveChecksum checksum;
   SavedKeys unsaved;
   bool saveIsSound = false;
   bool walIsSynced = true;

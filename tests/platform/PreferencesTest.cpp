@@ -40,11 +40,13 @@ TEST_F(Store, ValuesComeBackExactlyAndInTheirOwnType) {
 
 TEST_F(Store, AWrongTypeOrAnImpossibleNumberReadsAsAbsent) {
   Launch({{"int", 1}, {"float", 2.0f}, {"text", "3"}});
+  // In a save from before checksums, which is read as it is.
   RunSql(
-      "INSERT INTO preferences VALUES ('a', 2147483648), ('b', -2147483649), ('c', 9e999), ('d', -1e39),"
-      "('e', NULL), ('f', x'01')");
+      "PRAGMA user_version = 0; INSERT INTO preferences VALUES ('a', 2147483648), ('b', -2147483649),"
+      "('c', 9e999), ('d', -1e39), ('e', NULL), ('f', x'01')");
   Preferences prefs(directory);
   EXPECT_EQ(prefs.All().size(), 3);
+  EXPECT_THAT(log.Text(), IsEmpty());
   EXPECT_EQ(prefs.Int("float", 7), 7);
   EXPECT_EQ(prefs.Int("text"), 0);
   EXPECT_EQ(prefs.Float("int", 7), 7);
@@ -159,7 +161,7 @@ TEST_F(Store, AnUnreadableSaveIsMovedAsideAndTheBackupTakesItsPlace) {
     CapturedLog launchLog;
     EXPECT_TRUE(Saved() == Frame(2)) << name;
     EXPECT_THAT(launchLog.Text(), HasSubstr("from the backup")) << name;
-    EXPECT_TRUE(SaveDatabase::Read(save) == Frame(2)) << name;
+    EXPECT_TRUE(SaveDatabase::Read(save).values == Frame(2)) << name;
   }
   for (std::size_t i = 0; i < damaged.size(); ++i) {
     const fs::path aside = directory / ("unreadable-" + std::to_string(i + 1) + ".db");
