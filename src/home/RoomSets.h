@@ -21,6 +21,9 @@ class RoomSets : public Component {
   // Goes to the living room and opens its decoration at that sky.
   void DecoLivingOpen(int sky);
 
+  // Moves the room on screen up by that much, with the pet, to leave it in sight above a screen's tray.
+  void LiftRoom(float height);
+
   // Set by the screens' set-up.
   PerRoom<Handle<Object>> decoPages;
 
@@ -29,7 +32,6 @@ class RoomSets : public Component {
   void OnStart() override;
 
   void InitDeco();
-  void LiftRoom(float height);
 
   Wardrobe& wardrobe;
   Pet& pet;

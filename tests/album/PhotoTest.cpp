@@ -1,4 +1,5 @@
 #include <SDL_image.h>
+#include <fmt/core.h>
 
 #include "album/photo/PhotoManager.h"
 #include "support/Files.h"
@@ -149,6 +150,45 @@ TEST(Photo, BackdropsAndPropsReplaceEachOtherAndLeavingBringsTheRoomBack) {
   EXPECT_FALSE(game.Shows("Sticker_1"));
   for (const std::string_view item : {"Carpet_1", "Ground_1", "Sky_1", "Left_1", "Right_1"})
     EXPECT_TRUE(game.Shows(item)) << item;
+}
+
+Rect BoxOf(Game& game, std::string_view control) {
+  for (const Playtest::Control& reached : game.Controls()) {
+    if (reached.name == control) return reached.box;
+  }
+  ADD_FAILURE() << control << " is out of reach";
+  return {};
+}
+
+TEST(Photo, TheToolsLeaveTheWholePetInSightAndTheViewfinderGoesAroundIt) {
+  for (const auto& [grown, fromTheCity] : {std::pair{1, false}, {9, false}, {9, true}}) {
+    Game game({{"Character_Grow", grown}, {"Coins", 0}});
+    fromTheCity ? game.Wait(1).Tap("room.city").Wait(1).Tap("city.photo") : game.Wait(1).Tap("room.photo");
+    game.Wait(1);
+    const Rect head = BoxOf(game, "pet.head");
+    const Rect left = BoxOf(game, "pet.footLeft");
+    const Rect right = BoxOf(game, "pet.footRight");
+    const Vec2 topLeft = game.Locate("photo.corner1");
+    const Vec2 bottomRight = game.Locate("photo.corner3");
+    const std::string seen = fmt::format("stage {}{}", grown, fromTheCity ? ", without a shot" : "");
+    EXPECT_LT(topLeft.x, head.min.x) << seen;
+    EXPECT_LT(topLeft.y, head.min.y) << seen;
+    EXPECT_GT(bottomRight.x, right.max.x) << seen;
+    // A foot's touch is larger than the foot.
+    EXPECT_GT(bottomRight.y, std::max(left.Center().y, right.Center().y)) << seen;
+  }
+}
+
+TEST(Photo, ThePrintShowsThePetLargeOnAShortAndOnATallScreen) {
+  for (const glm::ivec2 size : {glm::ivec2{720, 1280}, {540, 1260}}) {
+    Game game({}, {.size = size});
+    game.Wait(1).Tap("room.photo").Wait(1);
+    const Rect screen{{0, 0}, Vec2(size)};
+    const int live = CountNear(game.Pixels(), size.x, screen, skin);
+    game.Tap("photo.shutter").Wait(1);
+    const int printed = CountNear(game.Pixels(), size.x, screen, skin);
+    EXPECT_GT(printed, live * 0.45f) << size.x << "x" << size.y;
+  }
 }
 
 TEST(Photo, PosesAreOfferedOnlyWhileThePetWouldTakeThem) {

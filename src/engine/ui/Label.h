@@ -27,6 +27,11 @@ class Label : public Component {
   void SetNumber(int number) { SetText(std::to_string(number)); }
   const std::string& Text() const { return text; }
   Vec2 Box() const { return box; }
+  void SetBox(Vec2 newBox) {
+    if (newBox == box) return;
+    box = newBox;
+    laidOutIn = nullptr;
+  }
   // How far the text shrank to fit its box, 1 at its own size; 0 before it is laid out.
   float Fit() const { return layout.size / style.size; }
   // The size it is laid out at, in units.

@@ -13,16 +13,26 @@
 namespace zib {
 namespace {
 
-constexpr float trayY = -566;
-constexpr Vec2 thumbSize{112, 146};
-constexpr Vec2 propSize{112};
-constexpr float thumbPitch = 128;
-constexpr float listMargin = 76;
-constexpr Vec2 poseSize{92};
+// The tray keeps below the pet's feet: the strip of choices at the bottom, and on its edge the tabs and
+// the shutter.
+constexpr float trayY = -580;
+constexpr Vec2 traySize{744, 220};
+constexpr float stripY = -558;
+constexpr Vec2 thumbSize{100, 130};
+constexpr Vec2 propSize{104};
+constexpr float thumbPitch = 118;
+constexpr float listMargin = 70;
+constexpr Vec2 poseSize{90};
 constexpr float posePitch = 100;
 constexpr Vec2 shutterAt{0, -420};
-constexpr Vec2 tabSize{118, 100};
+constexpr float shutterSize = 136;
+constexpr Vec2 tabSize{112, 96};
 constexpr float flashTime = 0.45f;
+// On the shortest screen the room rises this much, so that the tray leaves the pet's feet in sight.
+constexpr float roomLift = 80;
+constexpr float finderHalfWidth = 322;
+constexpr float finderTop = 398;
+constexpr float finderBottom = -340;
 
 struct Chooser {
   ScrollList& list;
@@ -43,6 +53,8 @@ struct ChooserDef {
   int first;
   int last;
   Vec2 size;
+  // Without one, the picture's own.
+  std::optional<Vec2> pictureSize;
   float pitch = thumbPitch;
   std::function<std::string(int)> picture;
   std::function<void(int)> choose;
@@ -55,8 +67,8 @@ Chooser AddChooser(Object& tray, const ChooserDef& def) {
   const bool fits = length + def.size.x < Display::width;
   const float start = fits ? -length / 2 : listMargin - Display::width / 2;
   ScrollList& list = AddScrollList(
-      tray, {.name = "photo." + def.name, .at = {0, trayY - 14}},
-      {.size = {Display::width, 176}, .isVertical = false, .margin = start + Display::width / 2});
+      tray, {.name = "photo." + def.name, .at = {0, stripY}},
+      {.size = {Display::width, def.size.y + 30}, .isVertical = false, .margin = start + Display::width / 2});
   Chooser chooser{list, def.first, {}};
   for (int k = def.first; k <= def.last; ++k) {
     Button& button =
@@ -66,7 +78,7 @@ Chooser AddChooser(Object& tray, const ChooserDef& def) {
                                    .tone = {},
                                    .onClick = [choose = def.choose, k] { choose(k); }});
     chooser.plates.emplace_back(AddButtonPlate(button.Face(), def.size + 10.f, Tone::Plain));
-    AddImage(button.Face(), {.picture = def.picture(k), .at = {0, 2}});
+    AddImage(button.Face(), {.picture = def.picture(k), .at = {0, 2}, .size = def.pictureSize});
   }
   return chooser;
 }
@@ -110,7 +122,7 @@ void AddTabs(Object& tray, PhotoManager& photo, const std::vector<Chooser*>& str
                                        {"props", -164.f, strips[1]},
                                        {"poses", 286.f, strips[2]}}) {
     Button& tab = AddButton(tray, {.name = std::string("photo.") + name + "Tab",
-                                   .at = {x, shutterAt.y + 6},
+                                   .at = {x, shutterAt.y},
                                    .size = tabSize,
                                    .tone = Tone::Plain});
     Object& lit = AddButtonPlate(tab.Face(), tabSize, Tone::Second).GetObject();
@@ -129,11 +141,12 @@ void AddTabs(Object& tray, PhotoManager& photo, const std::vector<Chooser*>& str
 
 void AddShutter(Object& tray, PhotoManager& photo, Object& flash) {
   Button& shutter = AddButton(
-      tray, {.name = "photo.shutter", .at = shutterAt, .size = Vec2{150}, .tone = {}, .onClick = [&photo] {
-               if (!photo.Screehshot()) photo.InitPhoto();
-             }});
+      tray,
+      {.name = "photo.shutter", .at = shutterAt, .size = Vec2{shutterSize}, .tone = {}, .onClick = [&photo] {
+         if (!photo.Screehshot()) photo.InitPhoto();
+       }});
   shutter.sound = "Photo/shutter";
-  AddImage(shutter.Face(), {.picture = PhotoPicture("shutter")});
+  AddImage(shutter.Face(), {.picture = PhotoPicture("shutter"), .size = Vec2{shutterSize}});
   photo.photoTaken.Connect(flash, [&flash] {
     flash.alpha = 1;
     flash.Show();
@@ -145,11 +158,10 @@ void AddShutter(Object& tray, PhotoManager& photo, Object& flash) {
 // Where the shutter is, while the paid studio has no shot.
 // The buy button takes the shutter's place, the video sits beside it, and both stay clear of the tabs.
 void AddShotMenu(Object& tray, Hub& hub, PhotoManager& photo, IDManager& rewards) {
-  Object& menu = tray.AddChild({.name = "photo.shotMenu", .at = shutterAt + Vec2{58, 0}});
-  AddPanel(menu, {0, 0}, {300, 150});
+  Object& menu = tray.AddChild({.name = "photo.shotMenu", .at = shutterAt});
   Button& buy = AddButton(
       menu,
-      {.name = "photo.buy", .at = {-58, 0}, .size = {170, 104}, .tone = Tone::Go, .onClick = [&hub, &photo] {
+      {.name = "photo.buy", .at = {0, 0}, .size = {176, 104}, .tone = Tone::Go, .onClick = [&hub, &photo] {
          if (photo.PurchasePhoto()) return;
          photo.GetEngine().audio.Play("Ui/deny");
          Wobble(*hub.loader.widgets.coinDisplay.front()->GetObject().Parent());
@@ -162,11 +174,11 @@ void AddShotMenu(Object& tray, Hub& hub, PhotoManager& photo, IDManager& rewards
   Object& noCoins =
       AddImage(buy.Face(), {.name = "photo.noCoins", .picture = "Atlas/Home/notEnough", .at = {76, 40}})
           .GetObject();
-  Button& video = AddButton(
-      menu,
-      {.name = "photo.video", .at = {88, 0}, .size = {104, 104}, .tone = Tone::Second, .onClick = [&rewards] {
-         rewards.VideoRewardPhoto();
-       }});
+  Button& video = AddButton(menu, {.name = "photo.video",
+                                   .at = {152, 0},
+                                   .size = {104, 104},
+                                   .tone = Tone::Second,
+                                   .onClick = [&rewards] { rewards.VideoRewardPhoto(); }});
   AddImage(video.Face(), {.picture = KitPicture("video"), .at = {0, 4}, .size = Vec2{76}});
   const auto refresh = [&menu, &noCoins, &hub, &photo] {
     menu.SetActive(photo.Mode() == Studio::Paid && !photo.HasShot());
@@ -176,28 +188,41 @@ void AddShotMenu(Object& tray, Hub& hub, PhotoManager& photo, IDManager& rewards
   rewards.photoShotWon.Connect(menu, [&photo] { photo.InitPhoto(); });
 }
 
-// Four corners of a viewfinder, with room for the pet between them.
+// Four corners of a viewfinder around all that the photo will hold, under the way back and over the tray.
 void AddViewfinder(Object& controls) {
   Object& frame = controls.AddChild({.name = "photo.frame"});
-  for (const auto& [x, y, turn] :
-       {std::tuple{-1.f, 1.f, 0.f}, {1.f, 1.f, -90.f}, {1.f, -1.f, 180.f}, {-1.f, -1.f, 90.f}}) {
-    Object& corner =
-        AddImage(frame, {.picture = PhotoPicture("corner"), .at = {x * 214, 60 + y * 330}}).GetObject();
-    corner.rotation = turn;
+  for (const auto& [x, y, turn, name] : {std::tuple{-1.f, 1.f, 0.f, "photo.corner1"},
+                                         {1.f, 1.f, -90.f, "photo.corner2"},
+                                         {1.f, -1.f, 180.f, "photo.corner3"},
+                                         {-1.f, -1.f, 90.f, "photo.corner4"}}) {
+    Object& edge = frame.AddChild({.at = {x * finderHalfWidth, y > 0 ? finderTop : finderBottom},
+                                   .anchor = y > 0 ? Anchor::Top : Anchor::Bottom});
+    AddImage(edge, {.name = name, .picture = PhotoPicture("corner")}).GetObject().rotation = turn;
   }
 }
 
-void BuildPage(Pet& pet, PhotoManager& photo, IDManager& rewards) {
+// The tray would cover the pet's feet on a short screen; a taller one has room enough.
+void LiftRoomWhileOpen(Pet& pet, RoomSets& sets, PhotoManager& photo, Object& page) {
+  pet.hub.screenOpened.Connect(page, [&sets, &page](Screen opened) {
+    if (opened == Screen::Photo)
+      sets.LiftRoom(std::max(roomLift - page.GetScene().GetEngine().display.Slack(), 0.f));
+  });
+  photo.left.Connect(page, [&sets] { sets.LiftRoom(0); });
+}
+
+void BuildPage(Pet& pet, RoomSets& sets, PhotoManager& photo, IDManager& rewards) {
   Object& page = pet.hub.screen.pages->AddChild({.name = "photo", .hidden = true});
   Object& controls = page.AddChild({.name = "photo.controls"});
   AddViewfinder(controls);
+  LiftRoomWhileOpen(pet, sets, photo, page);
   Object& tray = controls.AddChild({.anchor = Anchor::Bottom});
-  AddPanel(tray, {0, trayY - 10}, {744, 270});
+  AddPanel(tray, {0, trayY}, traySize);
   Chooser backdrops = AddChooser(
       tray, {.name = "backdrop",
              .first = 0,
              .last = static_cast<int>(photo.list.backdrops.size()),
              .size = thumbSize,
+             .pictureSize = thumbSize,
              .picture = [](int k) { return fmt::format("Photos/Background/Thumbs/backdrop{}", k); },
              .choose = [&photo](int k) { photo.CreateBg(k); }});
   Chooser props = AddChooser(tray, {.name = "prop",
@@ -241,7 +266,7 @@ PhotoManager& BuildPhotoStudio(Pet& pet, RoomSets& sets, MissionsManager& missio
   Object& rules = scene.Root().AddChild({.name = "Photo"});
   PhotoManager& photo =
       rules.Add<PhotoManager>(pet, sets, missions, PhotoList(scene.GetEngine().resources.Read("data/photo")));
-  BuildPage(pet, photo, rewards);
+  BuildPage(pet, sets, photo, rewards);
   AddButton(*pet.hub.screen.roomMenu[Room::Living], {.name = "room.photo",
                                                      .at = {286, 456},
                                                      .size = Vec2{112},
