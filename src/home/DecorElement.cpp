@@ -23,6 +23,10 @@ std::string DecorElementDef::Template(int index) const {
   return fmt::format("Custom/{0}/{1}/{1}_{2}", room, element, index);
 }
 
+std::string DecorElementDef::Thumbnail(int index) const {
+  return fmt::format("Custom/{0}/{1}/Thumbs/{1}_{2}", room, element, index);
+}
+
 int DecorElementDef::Equipped(const Preferences& prefs, const ItemList& items) const {
   const int stored = prefs.Int(EquippedKey());
   return stored >= startingItem && stored < items.Count() ? stored : startingItem;

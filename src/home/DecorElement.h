@@ -12,6 +12,8 @@ struct DecorElementDef {
 
   std::string Name() const { return room + element; }
   std::string Template(int index) const;
+  // Only the sky, whose items are also prizes, has these.
+  std::string Thumbnail(int index) const;
   // A stored index outside the catalogue reads as the starting item.
   int Equipped(const Preferences& prefs, const ItemList& items) const;
   std::string EquippedKey() const { return room + "_Custom_" + element + "Init"; }
@@ -28,6 +30,7 @@ class DecorElement : public Catalogue {
   void Place(int index) { Preview(index); }
   // Where the item stands; what is put under it later is drawn over the item.
   Object& Anchor() const { return *parent; }
+  std::string Thumbnail(int index) const override { return place.Thumbnail(index); }
 
   const DecorElementDef place;
 

@@ -46,6 +46,8 @@ class Catalogue : public Component {
   void ButtonOff();
 
   std::string Icon() const { return "Atlas/Shop/" + def.customName; }
+  // The item by itself, as a reward or an offer shows it.
+  virtual std::string Thumbnail(int index) const = 0;
   int ItemOrder() const { return itemOrder; }
   bool IsOwned(int index) const;
   // The items that are within reach and have not been seen. Item 0, which is never shown, never counts.

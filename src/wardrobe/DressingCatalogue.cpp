@@ -1,5 +1,7 @@
 #include "wardrobe/DressingCatalogue.h"
 
+#include <fmt/core.h>
+
 #include "pet/AnimationManager.h"
 #include "wardrobe/DressingRoom.h"
 
@@ -24,6 +26,10 @@ CatalogueDef DefOf(Category category) {
 
 DressingCatalogue::DressingCatalogue(Wardrobe& wardrobe, Category category)
     : Catalogue(wardrobe, DefOf(category), wardrobe.clothes[category]), category(category) {}
+
+std::string DressingCatalogue::Thumbnail(int index) const {
+  return fmt::format("Character/Thumbs/{0}/{0}{1}", def.customName, index);
+}
 
 int DressingCatalogue::ItemInit() const {
   const Look& worn = wardrobe.dressing->Worn();

@@ -9,6 +9,9 @@ class DressingCatalogue : public Catalogue {
  public:
   DressingCatalogue(Wardrobe& wardrobe, Category category);
 
+  // The pet wearing it: on its head, at its feet or whole, as suits the category.
+  std::string Thumbnail(int index) const override;
+
  private:
   int ItemInit() const override;
   void Preview(int index) override;

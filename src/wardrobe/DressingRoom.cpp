@@ -97,7 +97,7 @@ void DressingRoom::AddLevelEntries(int level, std::vector<LevelEntry>& entries) 
     const std::optional<int> index = catalogue.items.Find(&Item::levelRequired, level);
     if (!index || catalogue.items[*index].surprise != 0) continue;
     entries.push_back({.name = catalogue.def.customName,
-                       .picture = catalogue.Icon(),
+                       .picture = catalogue.Thumbnail(*index),
                        .caption = Localized(GetObject(), catalogue.items[*index].itemName),
                        .action = [this, category, index] { DressingOpen(category, *index); }});
   }

@@ -14,6 +14,7 @@ namespace zib::bake {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -142,6 +143,30 @@ TEST_F(PictureBaking, APrefixNamesTheIconsOfItsOwnPackageOnly) {
   EXPECT_GT(Field("golf", "golf", "pixels")[2], 0);
 }
 
+TEST_F(PictureBaking, AFrameShowsEachPictureOfAFolderWithItsOwnPaintAndWhatGoesWithIt) {
+  constexpr Rgba green{0, 255, 0, 255}, white{255, 255, 255, 255};
+  Write("Hats/_shared.svg", SharedPaint("#f00"));
+  Write("Hats/hat1.svg", Svg("0 0 8 8", R"svg(<rect width="8" height="8" fill="url(#paint)"/>)svg"));
+  Write("Hats/pictures.json", R"({"pictures": {"hat2": {"from": "hat1.svg", "palette": {"#f00": "#00f"}}}})");
+  Write("Hats/Backs/hat2.svg", Svg("0 0 8 8", R"(<rect width="8" height="8" fill="#fff"/>)"));
+  // Its paint has the same name as the hats', and is another.
+  Write("Thumbs/_frame.svg", Svg("0 0 16 16", R"svg(<defs><linearGradient id="paint"><stop stop-color="#0f0"/>
+                                 </linearGradient></defs><rect y="8" width="16" height="8" fill="url(#paint)"/>
+                                 <use href="#drawing"/><use href="#back" x="8"/>)svg"));
+  Write("Thumbs/pictures.json", R"({"atlas": true, "frames": [{"of": "../Hats", "in": "_frame.svg",
+                                    "with": {"back": "../Hats/Backs"}}]})");
+  Bake();
+  EXPECT_EQ(Pixel("Thumbs", "hat1", 2, 2), red);
+  EXPECT_EQ(Pixel("Thumbs", "hat1", 14, 2), clear);
+  EXPECT_EQ(Pixel("Thumbs", "hat1", 2, 14), green);
+  EXPECT_EQ(Pixel("Thumbs", "hat2", 2, 2), blue);
+  EXPECT_EQ(Pixel("Thumbs", "hat2", 14, 2), white);
+
+  Write("Hats/Backs/hat2.svg", Svg("0 0 8 8", R"(<rect width="8" height="8" fill="#f00"/>)"));
+  EXPECT_THAT(Bake(), Contains("Thumbs"));
+  EXPECT_EQ(Pixel("Thumbs", "hat2", 14, 2), red);
+}
+
 TEST_F(PictureBaking, OnlyWhatChangedIsBakedAgainAndWhatIsGoneIsRemoved) {
   Write("sky.svg", Filled("0 0 8 8", "red"));
   Write("Room/_shared.svg", SharedPaint("red"));
@@ -185,6 +210,8 @@ TEST_F(PictureBaking, ABadSourceIsOneLineThatNamesIt) {
       {"a.svg", Svg("0 0 4000 8", R"(<rect width="4000" height="8"/>)"), "a.svg: is 6000 by 12 pixels"},
       {"a.svg", Svg("0 0 8 8", R"(<use href="#icon-red-aple"/>)"), "a.svg: there is no icon \"red-aple\""},
       {"pictures.json", R"({"pictures": {"a": {"from": "b.svg"}}})", "json: pictures.a: there is no drawing"},
+      {"pictures.json", R"({"frames": [{"of": "Hats", "in": "Kit/_big.svg"}]})",
+       "frames[0]: there is no folder"},
       {"Kit/pictures.json",
        R"({"atlas": true, "pictures": {"a": {"from": "_big.svg"}, "b": {"from": "_big.svg"}}})",
        "Kit: the atlas does not fit"},

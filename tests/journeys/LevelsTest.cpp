@@ -1,4 +1,7 @@
+#include <fmt/core.h>
+
 #include <climits>
+#include <set>
 
 #include "pet/food/Market.h"
 #include "pet/levels/LevelManager.h"
@@ -51,6 +54,48 @@ TEST_F(Levels, StrokingLevelsUpUnderAFingerThatIsStillDown) {
   EXPECT_THAT(game.Events("analytics"), Contains("Level2_Complete"));
   GoBackToTheRoom();
   EXPECT_FALSE(game.Shows("gift.open"));
+}
+
+TEST_F(Levels, TheConfettiOfALevelUpFliesAroundItsPanelAndCoversNothingOnIt) {
+  LaunchAboutToReach(2);
+  while (!game.Shows("bonus.ok")) game.Wait(0.05);
+  // Once the panel and its first entry have landed, and while the burst is in the air: the word on the entry.
+  game.Wait(0.4);
+  const Rect patch = Rect::Around(game.Locate("bonus.stickers.text"), Vec2{60, 24});
+  const auto look = [&] {
+    const std::vector<std::uint8_t> pixels = game.Pixels();
+    std::vector<std::uint8_t> shown;
+    for (int y = RoundToInt(patch.min.y); y < RoundToInt(patch.max.y); ++y) {
+      const auto row = pixels.begin() + 4 * (y * 720 + RoundToInt(patch.min.x));
+      shown.insert(shown.end(), row, row + 4 * RoundToInt(patch.Size().x));
+    }
+    return shown;
+  };
+  std::vector<std::vector<std::uint8_t>> during;
+  for (int frame = 0; frame < 8; ++frame) {
+    game.Wait(0.1);
+    during.push_back(look());
+  }
+  game.Wait(3);
+  for (const std::vector<std::uint8_t>& shown : during) EXPECT_EQ(shown, look());
+}
+
+TEST_F(Levels, EveryEntryIsAsWideAsAnyOtherAndALevelsLockSitsOnItsPrize) {
+  std::set<float> widths;
+  for (const int level : {2, 3}) {
+    game.Wait(1).Tap("top.level").Wait(1).Tap(fmt::format("levels.tile{}", level)).Wait(1);
+    int entries = 0;
+    for (const Playtest::Control& control : game.Controls()) {
+      const std::string_view name = control.name;
+      if (!name.starts_with("bonus.") || name == "bonus.close" || name == "bonus.ok") continue;
+      widths.insert(control.box.Size().x);
+      ++entries;
+    }
+    EXPECT_EQ(entries, level == 2 ? 2 : 4);
+    EXPECT_LT(Length(game.Locate("bonus.locked") - game.Locate("bonus.coin")), 110);
+    game.Tap("bonus.close").Wait(1).Tap("levels.back");
+  }
+  EXPECT_EQ(widths.size(), 1);
 }
 
 TEST_F(Levels, TheBoostsShareIsRoundedHalfToEven) {

@@ -54,6 +54,19 @@ TEST(Missions, EveryDonePanelLeadsToItsOwnItemWhichIsThenFree) {
   EXPECT_EQ(game.Int("Coins"), 200);
 }
 
+TEST(Missions, EachCardShowsTheThingThatItsMissionUnlocks) {
+  Game game(Player());
+  Missions(game).Open();
+  for (int mission = 1; mission <= ItemList::missionCount; ++mission) {
+    if (mission % MissionsManager::perPage == 1) game.Wait(1);
+    const MissionReward reward = Missions(game).Reward(mission);
+    EXPECT_THAT(game.PicturesOn(fmt::format("missions.{}", mission)),
+                testing::Contains(reward.catalogue.Thumbnail(reward.index)))
+        << mission;
+    if (mission % MissionsManager::perPage == 0) game.Tap("missions.next");
+  }
+}
+
 TEST(Missions, ThePagesGoRoundAndTheirPointsWaitWhileThePetSleeps) {
   Game game(Player({{"Character_BarEnergy", 0.2f}}));
   game.Wait(2).Tap("hidden.20").Wait(1).Tap("missionDone.close");

@@ -242,8 +242,11 @@ TEST(Wardrobe, HairKeepsItsColourFlattensUnderAHatAndIsTiedUpForTheBath) {
 TEST(Wardrobe, ALevelsPanelLeadsToTheItemThatItUnlocks) {
   Customer game({{"Level", 7}, {"LevelProgress", 1}});
   for (int second = 0; second < 20 && !game.CanReach("bonus.Hats"); ++second) game.Wait(1);
-  game.Wait(1).Tap("bonus.Hats").Wait(1);
+  game.Wait(1);
+  const std::vector<std::string> shown = game.PicturesOn("bonus.Hats");
+  game.Tap("bonus.Hats").Wait(1);
   EXPECT_EQ(game.Browsed().levelRequired, 8);
+  EXPECT_THAT(shown, Contains(game.Opened().Thumbnail(game.Opened().ItemOrder())));
   EXPECT_TRUE(game.Shows("item.new") && game.CanReach("item.buy"));
 }
 

@@ -34,6 +34,17 @@ class Game : private TempDir, public Playtest {
     return names;
   }
 
+  // The pictures that an object and all within it show.
+  std::vector<std::string> PicturesOn(std::string_view object) {
+    std::vector<std::string> paths;
+    const std::function<void(const Object&)> visit = [&](const Object& each) {
+      if (const Image* image = each.Get<Image>()) paths.push_back(image->Path());
+      for (const auto& child : each.Children()) visit(*child);
+    };
+    visit(*GetEngine().CurrentScene().Root().Find(object));
+    return paths;
+  }
+
   bool allowsMissing = false;
 
  private:

@@ -2,6 +2,7 @@
 
 #include "support/Game.h"
 #include "wardrobe/Catalogue.h"
+#include "wardrobe/DressingRoom.h"
 #include "wardrobe/Look.h"
 
 namespace zib {
@@ -76,6 +77,17 @@ TEST_F(Catalogues, SomethingUnlocksAtEveryLevelToSixtyAndEveryFifthAfter) {
     if (std::ranges::any_of(allCategories, [&](Category category) { return unlocks(category).has_value(); }))
       last = level;
     EXPECT_LT(level - last, level <= 60 ? 1 : 5) << level;
+  }
+}
+
+TEST_F(Catalogues, EveryThingToWearHasAThumbnail) {
+  Game game;
+  const DressingRoom& dressing = game.Find<DressingRoom>();
+  for (const Category category : allCategories) {
+    if (!HasBadge(category)) continue;
+    for (int k = 1; k < clothes[category].Count(); ++k)
+      EXPECT_TRUE(game.GetEngine().resources.LoadPicture(dressing[category].Thumbnail(k)))
+          << WordOf(category) << k;
   }
 }
 

@@ -45,7 +45,7 @@ void LevelBonus::OnStart() {
 }
 
 void LevelBonus::AnimateEntries() {
-  pet.hub.particle.Play();
+  for (const Handle<Particles>& burst : widgets.confetti) burst->Play();
   for (std::size_t k = 0; k < widgets.bonusAnimation.size(); ++k) {
     PopIn(*widgets.bonusAnimation[k], entryDelays[k]);
     After("Bonus", entryDelays[k], [this] { pet.hub.sound.Bonus(); });

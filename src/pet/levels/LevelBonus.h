@@ -1,6 +1,7 @@
 // The panel that shows what one level brings, after a level-up or from the level menu.
 #pragma once
 
+#include "engine/render/Particles.h"
 #include "pet/Pet.h"
 
 namespace zib {
@@ -12,6 +13,8 @@ struct LevelBonusWidgets {
   Handle<Object> rewardMenu;
   Handle<Object> locked;
   std::vector<Handle<Object>> bonusAnimation;
+  // Behind the panel, so that it flies out around it and hides none of it.
+  std::vector<Handle<Particles>> confetti;
 };
 
 class LevelBonus : public Component {

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "bake/Files.h"
 #include "engine/resources/Data.h"
 
@@ -65,18 +67,62 @@ Drawing FromEntry(const Data& entry, const fs::path& manifest, const fs::path& r
   return drawing;
 }
 
+// The picture of that name in a folder of art, or, when the path names a picture, that one.
+std::optional<Drawing> PictureAt(const fs::path& path, const std::string& name, const fs::path& root) {
+  const bool isFolder = fs::is_directory(path);
+  const ArtFolder art = ArtFolder::Read(isFolder ? path : path.parent_path(), root);
+  const std::string wanted = isFolder ? name : path.filename().string();
+  const auto found = std::ranges::find(art.drawings, wanted, &Drawing::name);
+  if (found == art.drawings.end()) return std::nullopt;
+  return *found;
+}
+
+// A picture for each of another folder's, which shows it in a drawing of this one as "#drawing", or by the id
+// that "as" gives; "with" names the pictures, or the folders of those of the same name, that go with it.
+std::vector<Drawing> Framed(const Data& entry, const fs::path& manifest, const fs::path& root) {
+  entry.AllowOnly({"of", "as", "in", "with"});
+  const fs::path folder = manifest.parent_path();
+  const fs::path frame = (folder / entry["in"].String()).lexically_normal();
+  if (!fs::is_regular_file(frame)) entry.Fail(fmt::format("there is no drawing {}", frame.string()));
+  const fs::path of = (folder / entry["of"].String()).lexically_normal();
+  if (!fs::is_directory(of)) entry.Fail(fmt::format("there is no folder {}", of.string()));
+  std::vector<Drawing> framed;
+  for (Drawing& shown : ArtFolder::Read(of, root).drawings) {
+    Drawing drawing = FromFile(frame, SharedDefs(frame.parent_path(), root));
+    drawing.name = shown.name;
+    drawing.origin = fmt::format("{} framing {}", drawing.origin, shown.origin);
+    for (const Data& with : entry.Members("with")) {
+      const fs::path path = (folder / with.String()).lexically_normal();
+      if (!fs::exists(path) && !fs::exists(path.parent_path())) with.Fail("there is no such folder");
+      // Without one of its name, the frame shows nothing there.
+      Drawing inset = PictureAt(path, shown.name, root)
+                          .value_or(Drawing{.svg = R"(<svg xmlns="http://www.w3.org/2000/svg"></svg>)"});
+      drawing.insets.push_back({.id = with.Key(), .drawing = std::move(inset)});
+    }
+    drawing.insets.push_back({.id = entry.String("as", "drawing"), .drawing = std::move(shown)});
+    framed.push_back(std::move(drawing));
+  }
+  return framed;
+}
+
 }  // namespace
 
 ArtFolder ArtFolder::Read(const fs::path& folder, const fs::path& root) {
   const fs::path manifestFile = folder / "pictures.json";
   const Data manifest = fs::exists(manifestFile) ? Data::Load(manifestFile) : Data::Parse("{}", manifestFile);
-  manifest.AllowOnly({"atlas", "sharpness", "mipmaps", "pictures"});
+  manifest.AllowOnly({"atlas", "sharpness", "mipmaps", "pictures", "frames"});
   ArtFolder art{.atlas = manifest.Bool("atlas", false), .mipmaps = manifest.Bool("mipmaps", false)};
   if (const auto sharpness = manifest.Find("sharpness")) art.sharpness = sharpness->Positive();
 
   std::map<std::string, Drawing> byName;
   for (const Data& entry : manifest.Members("pictures")) {
     byName[entry.Key()] = FromEntry(entry, manifestFile, root);
+  }
+  for (const Data& entry : manifest.Items("frames")) {
+    for (Drawing& drawing : Framed(entry, manifestFile, root)) {
+      if (byName.contains(drawing.name)) entry.Fail(fmt::format("frames a second {}", drawing.name));
+      byName[drawing.name] = std::move(drawing);
+    }
   }
   const std::string sharedDefs = SharedDefs(folder, root);
   for (const fs::path& file : fs::directory_iterator(folder)) {

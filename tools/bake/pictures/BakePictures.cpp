@@ -24,6 +24,10 @@ void AddTo(Fingerprint& fingerprint, const Drawing& drawing, const IconPackage& 
     fingerprint.Add(edition);
   for (const auto& [from, to] : drawing.palette) fingerprint.Add(from, to);
   if (drawing.slice) std::apply([&](auto... sides) { fingerprint.Add(sides...); }, *drawing.slice);
+  for (const Inset& inset : drawing.insets) {
+    fingerprint.Add(inset.id);
+    AddTo(fingerprint, inset.drawing, icons);
+  }
 }
 
 class PictureBaker {

@@ -38,6 +38,20 @@ std::string Recolored(std::string_view text, const std::map<std::string, std::st
   return result.append(text.substr(copied));
 }
 
+// A whole SVG as a group named `id`, which keeps the root's own settings, such as its line caps, but not its
+// place on a page.
+std::string AsGroup(std::string_view id, std::string_view svg) {
+  const std::string text = WithOwnIds(std::string(svg), fmt::format("{}.", id));
+  const auto open = text.find("<svg"), body = text.find('>', open), close = text.rfind("</svg>");
+  std::string root = text.substr(open + 4, body - open - 4);
+  for (const std::string_view attribute : {"xmlns", "xmlns:xlink", "viewBox", "width", "height"}) {
+    const std::string lead = fmt::format(R"( {}=")", attribute);
+    const auto at = root.find(lead);
+    if (at != root.npos) root.erase(at, root.find('"', at + lead.size()) + 1 - at);
+  }
+  return fmt::format(R"(<g id="{}"{}>{}</g>)", id, root, text.substr(body + 1, close - body - 1));
+}
+
 }  // namespace
 
 std::string Drawing::PaletteKey(std::string_view color) {
@@ -54,6 +68,7 @@ std::string Drawing::Compose(IconPackage& icons) const {
     if (!symbol) Fail(fmt::format("there is no icon \"{}\"", icon));
     defs += *symbol;
   }
+  for (const Inset& inset : insets) defs += AsGroup(inset.id, inset.drawing.Compose(icons));
   // At the end, the additions keep the line numbers of errors true and yield to the drawing's own ids.
   std::string whole = svg;
   if (const auto end = whole.rfind("</svg>"); end != whole.npos) {

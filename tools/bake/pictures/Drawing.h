@@ -6,10 +6,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bake/pictures/IconPackage.h"
 
 namespace zib::bake {
+
+struct Inset;
 
 struct Drawing {
   // Lower case with six digits, so that equal colours are equal texts.
@@ -26,6 +29,13 @@ struct Drawing {
   std::string sharedDefs;
   std::map<std::string, std::string> palette;
   std::optional<std::array<float, 4>> slice;
+  // Other drawings, each composed by itself, that this one shows by `<use href="#id"/>`.
+  std::vector<Inset> insets;
+};
+
+struct Inset {
+  std::string id;
+  Drawing drawing;
 };
 
 }  // namespace zib::bake

@@ -10,16 +10,6 @@ namespace {
 
 constexpr float usualSide = 32;
 
-// Keeps an icon's gradients and filters apart from those of the drawing and of other icons.
-std::string WithOwnIds(std::string body, const std::string& name) {
-  for (std::string_view lead : {" id=\"", "url(#", "href=\"#"}) {
-    for (auto at = body.find(lead); at != std::string::npos; at = body.find(lead, at + 1)) {
-      body.insert(at + lead.size(), name + "_");
-    }
-  }
-  return body;
-}
-
 // The size that the package gives all its icons, from the end of its file.
 float PackageSide(std::string_view all, std::string_view field) {
   const std::string lead = fmt::format("\n\t\"{}\": ", field);
@@ -30,6 +20,15 @@ float PackageSide(std::string_view all, std::string_view field) {
 }
 
 }  // namespace
+
+std::string WithOwnIds(std::string svg, std::string_view prefix) {
+  for (std::string_view lead : {" id=\"", "url(#", "href=\"#"}) {
+    for (auto at = svg.find(lead); at != std::string::npos; at = svg.find(lead, at + 1)) {
+      svg.insert(at + lead.size(), prefix);
+    }
+  }
+  return svg;
+}
 
 IconPackage::IconPackage(const std::vector<IconSource>& sources) {
   for (const IconSource& source : sources) {
@@ -91,7 +90,8 @@ std::optional<std::string> IconPackage::Symbol(const std::string& name) {
       icon = Data::Parse(package->records.at(parent->String()), parent->String());
     }
     const float width = icon.Float("width", package->width), height = icon.Float("height", package->height);
-    std::string body = WithOwnIds(icon["body"].String(), name);
+    // Its gradients and filters stay apart from those of the drawing and of other icons.
+    std::string body = WithOwnIds(icon["body"].String(), name + "_");
     if (mirrored) body = fmt::format(R"svg(<g transform="matrix(-1 0 0 1 {} 0)">{}</g>)svg", width, body);
     return fmt::format(R"(<symbol id="{}{}" viewBox="0 0 {} {}">{}</symbol>)", idPrefix, name, width, height,
                        body);

@@ -13,6 +13,9 @@
 
 namespace zib::bake {
 
+// Every id in `svg`, and every reference to one, begins with `prefix`: so a part kept apart meets no other.
+std::string WithOwnIds(std::string svg, std::string_view prefix);
+
 struct IconSource {
   std::filesystem::path folder;
   // "flag-" makes the package's "fr" the icon "flag-fr"; the first package has none.

@@ -106,8 +106,9 @@ void AddPrizes(Object& strip, const AlbumManager& album, const MissionsManager& 
                       .size = {126, 50},
                       .color = palette::hollow});
   if (shown.mission == 0) return;
+  const MissionReward reward = missions.Reward(shown.mission);
   AddPriceTag(strip, {.name = "album.reward",
-                      .icon = missions.Reward(shown.mission).catalogue.Icon(),
+                      .icon = reward.catalogue.Thumbnail(reward.index),
                       .text = missions.RewardName(shown.mission),
                       .at = {72, 18},
                       .size = {276, 50},

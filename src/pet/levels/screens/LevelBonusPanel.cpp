@@ -9,12 +9,14 @@
 namespace zib {
 namespace {
 
-constexpr float rowWidth = 600;
-constexpr float widestEntry = 176;
+// Every entry has the same place, so that a row of two is as wide as a row of three would be on either side.
+constexpr Vec2 entrySize{184, 196};
+constexpr float entryStep = entrySize.x + 12;
 // More in a row would squeeze their names below reading size.
-constexpr int mostPerRow = 4;
-constexpr float rowStep = 188;
-constexpr Vec2 panelSize{640, 740};
+constexpr int mostPerRow = 3;
+constexpr float rowStep = entrySize.y + 16;
+constexpr Vec2 panelSize{640, 760};
+constexpr Vec2 prizeAt{0, 200};
 
 std::string PanelPicture(std::string_view name) { return fmt::format("Atlas/Level/Level02/{}", name); }
 
@@ -25,7 +27,7 @@ Object& AddRays(Object& parent, const std::string& picture, float size) {
 }
 
 void BuildPrize(Object& panel, LevelBonusWidgets& widgets, float lift) {
-  Object& prize = panel.AddChild({.at = {0, 196 + lift}});
+  Object& prize = panel.AddChild({.at = prizeAt + Vec2{0, lift}});
   prize.MoveBehind(*panel.Children().front());
   AddRays(prize, PanelPicture("sunburst"), 340);
   const auto addIcon = [&](const std::string& name) -> Object& {
@@ -35,27 +37,33 @@ void BuildPrize(Object& panel, LevelBonusWidgets& widgets, float lift) {
   widgets.coin = addIcon("coin");
   widgets.diamond = addIcon("diamond");
   widgets.bonus = AddTitle(prize, {.name = "bonus.amount", .at = {0, -128}, .box = {220, 84}}, Tone::Second);
+  // As on the level's tile of the map: the prize waits behind it.
   widgets.locked =
-      AddImage(prize, {.name = "bonus.locked", .picture = PanelPicture("lock"), .at = {-196, 0}}).GetObject();
+      AddImage(
+          prize,
+          {.name = "bonus.locked", .picture = "Atlas/Level/Level01/lock", .at = {84, -56}, .size = Vec2{84}})
+          .GetObject();
 }
 
-Object& BuildEntry(Object& panel, LevelBonus& bonus, const LevelEntry& entry, Vec2 at, float width) {
+// An empty place shows where the entry lands, so that none is missing while it waits for its turn.
+Object& BuildEntry(Object& panel, LevelBonus& bonus, const LevelEntry& entry, Vec2 at) {
   const std::string name = "bonus." + entry.name;
-  const Vec2 size{width - 12, 176};
-  Object* face = nullptr;
+  AddImage(panel, {.picture = PanelPicture("hollow"), .at = at, .size = entrySize});
   Object& place = panel.AddChild({.at = at});
+  Object* face = nullptr;
   if (entry.action) {
     const auto follow = [&bonus, entry] { bonus.Follow(entry); };
-    face = &AddButton(place, {.name = name, .size = size, .tone = Tone::Reward, .onClick = follow}).Face();
+    face =
+        &AddButton(place, {.name = name, .size = entrySize, .tone = Tone::Reward, .onClick = follow}).Face();
   } else {
-    face = &AddImage(place, {.name = name, .picture = PanelPicture("hollow"), .size = size}).GetObject();
+    face = &AddImage(place, {.name = name, .picture = PanelPicture("hollow"), .size = entrySize}).GetObject();
   }
-  AddImage(*face, {.picture = entry.picture, .at = {0, 24}, .size = Vec2{std::min(size.x - 8, 116.f)}});
+  AddImage(*face, {.picture = entry.picture, .at = {0, 32}, .size = Vec2{150}});
   AddLabel(*face, {.name = name + ".text",
                    .text = entry.caption,
-                   .at = {0, -54},
-                   .box = {size.x - 14, 52},
-                   .style = {.size = 28}});
+                   .at = {0, -64},
+                   .box = {entrySize.x - 16, 52},
+                   .style = {.size = 26}});
   return place;
 }
 
@@ -66,19 +74,18 @@ int RowCount(std::size_t entries) {
 void BuildEntries(Object& panel, LevelBonus& bonus, const std::vector<LevelEntry>& entries, float lift) {
   const int rows = RowCount(entries.size());
   const int perRow = (static_cast<int>(entries.size()) + rows - 1) / rows;
-  const float width = std::min(rowWidth / static_cast<float>(perRow), widestEntry);
   for (int first = 0, row = 0; first < std::ssize(entries); first += perRow, ++row) {
     const int count = std::min(perRow, static_cast<int>(std::ssize(entries)) - first);
-    float x = width * static_cast<float>(1 - count) / 2;
-    for (int k = first; k < first + count; ++k, x += width) {
-      const Vec2 at{x, -90 + lift - rowStep * static_cast<float>(row)};
-      bonus.widgets.bonusAnimation.emplace_back(BuildEntry(panel, bonus, entries[k], at, width));
+    float x = entryStep * static_cast<float>(1 - count) / 2;
+    for (int k = first; k < first + count; ++k, x += entryStep) {
+      const Vec2 at{x, -92 + lift - rowStep * static_cast<float>(row)};
+      bonus.widgets.bonusAnimation.emplace_back(BuildEntry(panel, bonus, entries[k], at));
     }
   }
 }
 
 Object& BuildVideoButton(Object& panel, LevelBonus& bonus, int coins, float lift) {
-  Object& offer = panel.AddChild({.at = {212, 186 + lift}});
+  Object& offer = panel.AddChild({.at = prizeAt + Vec2{212, lift - 14}});
   Button& button =
       AddButton(offer, {.name = "bonus.video", .size = {156, 164}, .tone = Tone::Go, .onClick = [&bonus] {
                           bonus.RewardLevel();
@@ -104,10 +111,16 @@ void BuildPanel(Pet& pet, Object& instance, int panelLevel) {
   Dialog& dialog = AddDialog(instance, {.name = "bonus", .title = title, .size = panelSize + Vec2{0, extra}});
   Object& panel = dialog.Panel();
   AddRays(dialog.GetObject(), "Background/LevelUp/rays", 2000).MoveBehind(panel);
+  const float top = (panelSize.y + extra) / 2;
+  for (const float x : {-panelSize.x / 2, panelSize.x / 2}) {
+    Object& confetti = dialog.GetObject().AddChild({.at = {x, top - 40}});
+    confetti.MoveBehind(panel);
+    bonus.widgets.confetti.emplace_back(confetti.Add<Particles>("Confetti"));
+  }
   BuildPrize(panel, bonus.widgets, lift);
   BuildEntries(panel, bonus, entries, lift);
   bonus.widgets.rewardMenu = BuildVideoButton(panel, bonus, pet.level->table.VideoCoins(level), lift);
-  AddOkButton(dialog, "bonus.ok", {0, -276 - lift});
+  AddOkButton(dialog, "bonus.ok", {0, -290 - lift});
   dialog.closed.Connect([&bonus] { bonus.Quit(); });
   dialog.Open();
 }

@@ -36,8 +36,8 @@ void AddPictures(Object& face, const MissionsManager& manager, const Mission& mi
   AddImage(face, {.picture = MissionsPicture("trail"), .at = {14, 36}});
   AddImage(face, {.picture = MissionsPicture("rosette"), .at = markAt});
   AddImage(face, {.picture = mission.Picture(), .at = {-88, 40}, .size = Vec2{88}});
-  AddImage(face,
-           {.picture = manager.Reward(mission.number).catalogue.Icon(), .at = markAt, .size = Vec2{60}});
+  const MissionReward reward = manager.Reward(mission.number);
+  AddImage(face, {.picture = reward.catalogue.Thumbnail(reward.index), .at = markAt, .size = Vec2{104}});
   if (mission.counter.empty())
     AddImage(face, {.picture = MissionsPicture(isSought ? "seek" : "album"), .at = {-40, 4}});
 }
