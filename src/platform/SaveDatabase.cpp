@@ -14,6 +14,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/SaveLog.h"
+
 namespace zib {
 namespace {
 
@@ -79,8 +81,11 @@ SaveDatabase::Contents SaveDatabase::Read(const fs::path& file) {
   if (size < smallestPage) throw Damaged("it is cut short");
   if (NeedsLaterWriter(file)) throw Damaged("it has a damaged header");
 
-  // Unless told that the file is immutable, SQLite creates the missing WAL even to read.
-  const bool hasWal = fs::exists(WalOf(file));
+  const fs::path wal = WalOf(file);
+  const SaveLog log = fs::exists(wal) ? InspectLog(wal) : SaveLog::Whole;
+  // Unless told that the file is immutable, SQLite creates the missing WAL even to read, and reads a WAL that
+  // is there: one whose header is damaged is left out.
+  const bool hasWal = fs::exists(wal) && log != SaveLog::Unusable;
   SaveDatabase database(UriOf(file) + (hasWal ? "" : "?immutable=1"), SQLITE_OPEN_READONLY, "unix-none");
   sqlite3_db_config(database.connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   database.Execute(exclusiveSql);
@@ -90,7 +95,7 @@ SaveDatabase::Contents SaveDatabase::Read(const fs::path& file) {
   // SQLite fills up a partial page with zeros, which can pass for values.
   if (!hasWal && size % std::stoul(database.Ask("PRAGMA page_size")) != 0) throw Damaged("it is cut short");
   // SQLite checks only the structure: a changed bit in a key or a value reads as another key or value.
-  Contents contents{.values = database.Rows()};
+  Contents contents{.values = database.Rows(), .hasLostFrames = log != SaveLog::Whole};
   const auto checksum = static_cast<std::uint32_t>(std::stoll(database.Ask("PRAGMA user_version")));
   contents.isChecked = checksum != SaveChecksum::none;
   if (contents.isChecked && checksum != SaveChecksum(contents.values).Value()) {

@@ -25,6 +25,8 @@ class SaveDatabase {
     SavedValues values;
     // False for a save from before checksums, which is read as it is.
     bool isChecked = false;
+    // The values are those of the last frame that SQLite could apply, and the log holds later ones.
+    bool hasLostFrames = false;
   };
 
   // Writes nothing, so it works on a read-only disk and leaves a damaged file as it found it. Throws Damaged

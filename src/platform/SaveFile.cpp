@@ -36,16 +36,19 @@ void SyncDirectory(const fs::path& directory) {
   if (access(directory.c_str(), R_OK) == 0) SyncFile(directory);
 }
 
-void SetAside(const fs::path& file) {
+// Says why in the same line as where the file goes.
+void SetAside(const fs::path& file, std::string_view why) {
   if (!AnyPartExists(file)) return;
   fs::path aside;
   for (int number = 1; aside.empty() || AnyPartExists(aside); ++number) {
     aside = file.parent_path() / fmt::format("unreadable-{}.db", number);
   }
+  const bool hasWal = Exists(SaveDatabase::WalOf(file));
+  Log("{}; {} goes aside{} as {}", why, file.filename().string(), hasWal ? " with its log" : "",
+      aside.filename().string());
   // The WAL goes last: without it, the file might pass for a sound but older save.
   if (Exists(file)) fs::rename(file, aside);
   if (AnyPartExists(file)) fs::rename(SaveDatabase::WalOf(file), SaveDatabase::WalOf(aside));
-  Log("moved {} aside as {}", file.string(), aside.filename().string());
 }
 
 // The file appears whole or not at all.
@@ -108,9 +111,20 @@ void SaveFile::Load() {
   if (auto saved = ReadOrSetAside(save)) {
     values = std::move(saved->values);
     checksum = SaveChecksum(values);
-    saveIsSound = true;
-    // A save from before checksums is read as it is once, and from then on is checked.
-    if (!saved->isChecked) Attempt([&] { WriteChanges(); });
+    saveIsSound = !saved->hasLostFrames;
+    if (saved->hasLostFrames) {
+      // Closing the database would fold what could be applied into the file and delete the log. So the log
+      // goes aside with its save, which is written anew from what was read.
+      for (const auto& [key, value] : values) unsaved.insert(key);
+      const fs::path wal = SaveDatabase::WalOf(save);
+      Attempt([&] {
+        SetAside(save, fmt::format("{} is damaged, and frames of it cannot be applied", wal.string()));
+        Write();
+      });
+    } else if (!saved->isChecked) {
+      // A save from before checksums is read as it is once, and from then on is checked.
+      Attempt([&] { WriteChanges(); });
+    }
   } else if (auto backedUp = ReadOrSetAside(backup)) {
     Log("going on from the backup of the last good launch");
     values = std::move(backedUp->values);
@@ -126,8 +140,7 @@ std::optional<SaveDatabase::Contents> SaveFile::ReadOrSetAside(const fs::path& f
   try {
     return SaveDatabase::Read(file);
   } catch (const SaveDatabase::Damaged& damage) {
-    Log("cannot read {}: {}", file.string(), damage.what());
-    Attempt([&] { SetAside(file); });
+    Attempt([&] { SetAside(file, fmt::format("cannot read {}: {}", file.string(), damage.what())); });
     return std::nullopt;
   } catch (const std::runtime_error& error) {
     // A file that the disk or its permissions keep from us may be sound, and the only copy of the game.
@@ -197,7 +210,7 @@ void SaveFile::WriteChanges() {
 void SaveFile::WriteAnew() {
   // A directory that was out of reach at launch may turn out to hold a save that this run never read.
   if (!lock && (Exists(save) || !Lock())) throw std::runtime_error("it holds another game");
-  SetAside(save);
+  SetAside(save, fmt::format("{} is not as the game left it", save.string()));
   Replace(save, values, Sync::Yes);
   saveIsSound = true;
   SyncDirectory(directory);

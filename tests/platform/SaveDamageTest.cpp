@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <random>
 
 #include "platform/SaveDatabase.h"
@@ -79,6 +80,105 @@ TEST_F(Store, ASaveFromBeforeChecksumsIsReadAsItIsOnce) {
   RunSql("UPDATE preferences SET value = 8 WHERE key = 'Character_Custom_Hats0'");
   EXPECT_TRUE(Saved() == Mixed(1));
   EXPECT_THAT(log.Text(), HasSubstr("do not match their checksum"));
+}
+
+// A save whose log holds three committed frames of several pages each, as a kill leaves them.
+class DamagedLog : public Store {
+ protected:
+  static constexpr std::size_t logHeaderBytes = 32;
+  static constexpr std::size_t frameBytes = 24 + pageBytes;
+
+  void SetUp() override {
+    Launch(Frame(0));
+    const pid_t game = Fork([&] {
+      Preferences prefs(directory);
+      for (int frame = 1; frame <= 3; ++frame) Play(prefs, Frame(frame));
+      raise(SIGKILL);
+    });
+    ASSERT_EQ(WaitFor(game), SIGKILL);
+    sound = ContentsOf(save);
+    log = ContentsOf(wal);
+    backedUp = ContentsOf(backup);
+    ASSERT_EQ((log.size() - logHeaderBytes) % (3 * frameBytes), 0);
+  }
+
+  // Where the log's pages of that commit begin.
+  std::size_t CommitAt(int commit) const {
+    return logHeaderBytes + commit * (log.size() - logHeaderBytes) / 3;
+  }
+
+  // Launches on the damaged log, and tells whether the launch said that frames were lost.
+  bool LaunchIsTold(const std::string& damaged, SavedValues& found) {
+    fs::remove_all(directory);
+    fs::create_directory(directory);
+    Overwrite(save, sound);
+    Overwrite(wal, damaged);
+    Overwrite(backup, backedUp);
+    CapturedLog launchLog;
+    found = Saved();
+    const bool isTold = launchLog.Text().find("frames of it cannot be applied") != std::string::npos;
+    EXPECT_EQ(isTold, fs::exists(directory / "unreadable-1.db-wal"));
+    return isTold;
+  }
+
+  const fs::path wal = SaveDatabase::WalOf(save);
+  const fs::path backup = directory / "backup.db";
+  std::string sound, log, backedUp;
+};
+
+void Flip(std::string& bytes, std::size_t bit) {
+  bytes[bit / 8] = static_cast<char>(bytes[bit / 8] ^ (1 << (bit % 8)));
+}
+
+TEST_F(DamagedLog, IsToldOfKeptAsideWithItsSaveAndNotTakenForACutShortOne) {
+  struct Damage {
+    const char* name;
+    std::function<void(std::string&)> damage;
+    bool isTold;
+    int frameLeft;
+  };
+  const Damage damages[] = {
+      {"a bit of the first commit", [&](std::string& bytes) { Flip(bytes, CommitAt(0) * 8 + 900); }, true, 0},
+      {"zeros over the second commit",
+       [&](std::string& bytes) { std::fill(&bytes[CommitAt(1)], &bytes[CommitAt(2)], '\0'); }, true, 1},
+      {"a bit of the header", [](std::string& bytes) { Flip(bytes, 17 * 8); }, true, 0},
+      {"the last commit cut short, as a kill leaves it",
+       [&](std::string& bytes) { bytes.resize(bytes.size() - frameBytes / 2); }, false, 2},
+      {"nothing", [](std::string&) {}, false, 3}};
+
+  for (const auto& [name, damage, isTold, frameLeft] : damages) {
+    std::string damaged = log;
+    damage(damaged);
+    SavedValues found;
+    EXPECT_EQ(LaunchIsTold(damaged, found), isTold) << name;
+    EXPECT_TRUE(found == Frame(frameLeft)) << name;
+    if (isTold) {
+      EXPECT_TRUE(ContentsOf(directory / "unreadable-1.db-wal") == damaged) << name;
+      EXPECT_TRUE(ContentsOf(directory / "unreadable-1.db") == sound) << name;
+    }
+    CapturedLog nextLog;
+    EXPECT_TRUE(Saved() == Frame(frameLeft)) << name;
+    EXPECT_THAT(nextLog.Text(), testing::IsEmpty()) << name;
+  }
+}
+
+TEST_F(DamagedLog, AFlippedBitBeforeTheLastCommitIsAlwaysTold) {
+  constexpr int flips = 200;
+  std::mt19937 random(408);
+  std::uniform_int_distribution<std::size_t> anywhere(0, log.size() * 8 - 1);
+  int told = 0;
+  for (int flip = 0; flip < flips; ++flip) {
+    const std::size_t bit = anywhere(random);
+    std::string damaged = log;
+    Flip(damaged, bit);
+    SavedValues found;
+    const bool isTold = LaunchIsTold(damaged, found);
+    told += isTold ? 1 : 0;
+    ASSERT_TRUE(isTold || bit / 8 >= CommitAt(2)) << "bit " << bit;
+    ASSERT_TRUE(found == Frame(0) || found == Frame(1) || found == Frame(2) || found == Frame(3))
+        << "bit " << bit;
+  }
+  std::printf("%d of %d flipped bits of the log were told\n", told, flips);
 }
 
 }  // namespace
