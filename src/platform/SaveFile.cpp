@@ -1,6 +1,7 @@
 #include "platform/SaveFile.h"
 
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -87,8 +88,17 @@ SaveFile::SaveFile(const fs::path& directory)
 }
 
 SaveFile::~SaveFile() {
-  // Closing the database then folds the WAL into the file and syncs it.
   if (!unsaved.empty()) Attempt([&] { Write(); });
+  // Closing folds the WAL into the file and syncs it. The file is then read back, since a damage done to it
+  // under the game may show no sooner.
+  database.reset();
+  if (!saveIsSound || !unsaved.empty()) return;
+  if (!IsAtItsPath()) {
+    LoseTrack("removed or replaced");
+  } else if (!ReadsBack()) {
+    LoseTrack("damaged");
+  }
+  if (!saveIsSound) Attempt([&] { WriteAnew(); });
 }
 
 // The lock is on the directory itself, so it can be taken on a disk where no file can be made. A directory
@@ -111,6 +121,7 @@ void SaveFile::Load() {
   if (auto saved = ReadOrSetAside(save)) {
     values = std::move(saved->values);
     checksum = SaveChecksum(values);
+    saveIdentity = IdentityOf(save);
     saveIsSound = !saved->hasLostFrames;
     if (saved->hasLostFrames) {
       // Closing the database would fold what could be applied into the file and delete the log. So the log
@@ -190,7 +201,7 @@ void SaveFile::KeepBackup() {
 }
 
 void SaveFile::Write() {
-  if (!database && !Exists(save)) saveIsSound = false;
+  if (saveIsSound && !IsAtItsPath()) LoseTrack("removed or replaced");
   if (saveIsSound) WriteChanges();
   if (!saveIsSound) WriteAnew();
   unsaved.clear();
@@ -212,8 +223,41 @@ void SaveFile::WriteAnew() {
   if (!lock && (Exists(save) || !Lock())) throw std::runtime_error("it holds another game");
   SetAside(save, fmt::format("{} is not as the game left it", save.string()));
   Replace(save, values, Sync::Yes);
+  saveIdentity = IdentityOf(save);
   saveIsSound = true;
   SyncDirectory(directory);
+}
+
+// Cheap enough for every commit: the link count of what holds the lock, and the inode of the file at the
+// path.
+bool SaveFile::IsAtItsPath() {
+  struct stat locked {};
+  // A directory that was removed takes the lock with it, and one made in its place is to be locked anew.
+  if (lock && fstat(lock->Number(), &locked) == 0 && locked.st_nlink == 0) lock.reset();
+  return lock && IdentityOf(save) == saveIdentity;
+}
+
+std::optional<SaveFile::Identity> SaveFile::IdentityOf(const fs::path& file) {
+  struct stat status {};
+  if (stat(file.c_str(), &status) != 0) return std::nullopt;
+  return Identity{.device = status.st_dev, .inode = status.st_ino};
+}
+
+bool SaveFile::ReadsBack() const {
+  try {
+    return SaveDatabase::Read(save).values == values;
+  } catch (const SaveDatabase::Damaged&) {
+    return false;
+  } catch (const std::runtime_error&) {
+    // What keeps the file from being read now says nothing of what it holds.
+    return true;
+  }
+}
+
+void SaveFile::LoseTrack(std::string_view how) {
+  Log("the save in {} was {} while the game ran; it is written anew from memory", directory.string(), how);
+  database.reset();
+  saveIsSound = false;
 }
 
 template <typename Operation>

@@ -1,8 +1,11 @@
 // Keeps the last whole frame's values on disk, and copes with damaged files and with a disk that fails.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "platform/FileDescriptor.h"
 #include "platform/SaveChecksum.h"
@@ -31,12 +34,24 @@ class SaveFile {
   void KeepBackup();
 
  private:
+  // A file as the system knows it, whatever its name.
+  struct Identity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const Identity&) const = default;
+  };
+  static std::optional<Identity> IdentityOf(const std::filesystem::path& file);
+
   bool Lock();
   void Load();
   std::optional<SaveDatabase::Contents> ReadOrSetAside(const std::filesystem::path& file);
   void Write();
   void WriteChanges();
   void WriteAnew();
+  bool IsAtItsPath();
+  bool ReadsBack() const;
+  // The files are no longer those that this run wrote, and the whole save is to be written anew from memory.
+  void LoseTrack(std::string_view how);
   template <typename Operation>
   bool Attempt(Operation operation);
 
@@ -46,6 +61,8 @@ class SaveFile {
   std::optional<FileDescriptor> lock;
   std::optional<SaveDatabase> database;
 
+  // The save that was read or written last, while it is sound.
+  std::optional<Identity> saveIdentity;
   SavedValues values;
   SaveChecksum checksum;
   SavedKeys unsaved;

@@ -82,6 +82,50 @@ TEST_F(Store, ASaveFromBeforeChecksumsIsReadAsItIsOnce) {
   EXPECT_THAT(log.Text(), HasSubstr("do not match their checksum"));
 }
 
+TEST_F(Store, ASaveRemovedReplacedOrDamagedUnderTheRunningGameIsWrittenAnewFromMemory) {
+  const fs::path backup = directory / "backup.db", elsewhere = temp.Path() / "elsewhere.db";
+  struct Fault {
+    const char* name;
+    std::function<void()> cause;
+    // Else it is found when the game closes.
+    bool isFoundAtTheNextCommit;
+  };
+  const Fault faults[] = {
+      {"the directory removed", [&] { fs::remove_all(directory); }, true},
+      {"the save removed", [&] { fs::remove(save); }, true},
+      {"another save put in its place",
+       [&] {
+         fs::copy_file(backup, elsewhere);
+         fs::rename(elsewhere, save);
+       },
+       true},
+      {"the save cut to nothing", [&] { fs::resize_file(save, 0); }, false},
+      {"the save zeroed", [&] { Overwrite(save, std::string(fs::file_size(save), '\0')); }, false}};
+
+  // Frames that change one key each, so that closing the game leaves the rest of the file as the fault left
+  // it.
+  constexpr const char* key = "A rather long key 0";
+  SavedValues last = Frame(1);
+  last.insert_or_assign(key, 3);
+
+  for (const auto& [name, cause, isFoundAtTheNextCommit] : faults) {
+    fs::remove_all(directory);
+    Launch(Frame(1));
+    CapturedLog runLog;
+    {
+      Preferences prefs(directory);
+      Play(prefs, {{key, 2}});
+      cause();
+      Play(prefs, {{key, 3}});
+      EXPECT_TRUE(!isFoundAtTheNextCommit || OnDisk() == last) << name;
+    }
+    EXPECT_TRUE(Saved() == last) << name;
+    const std::string& text = runLog.Text();
+    EXPECT_THAT(text, HasSubstr("while the game ran; it is written anew from memory")) << name;
+    EXPECT_EQ(std::ranges::count(text, '\n'), text.find("goes aside") == text.npos ? 1 : 2) << name << text;
+  }
+}
+
 // A save whose log holds three committed frames of several pages each, as a kill leaves them.
 class DamagedLog : public Store {
  protected:
