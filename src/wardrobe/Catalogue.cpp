@@ -36,7 +36,7 @@ bool Catalogue::IsNew(int index) const {
 
 int Catalogue::NewCount() const {
   int count = 0;
-  for (int k = 1; k < items.Count(); ++k) count += IsNew(k);
+  for (int k = 0; k < items.Count(); ++k) count += IsNew(k);
   return count;
 }
 

@@ -48,7 +48,7 @@ class Catalogue : public Component {
   std::string Icon() const { return "Atlas/Shop/" + def.customName; }
   int ItemOrder() const { return itemOrder; }
   bool IsOwned(int index) const;
-  // The items that are within reach and have not been seen. Item 0, which is never shown, never counts.
+  // The items that are within reach and have not been seen, item 0 too: taking something off sees it.
   int NewCount() const;
 
   const CatalogueDef def;

@@ -178,6 +178,18 @@ TEST(Wardrobe, AMissionsRewardWaitsForItAndThenCountsAsNewOnce) {
   EXPECT_FALSE(game.Shows("room.shop.badge"));
 }
 
+TEST(Wardrobe, NothingOnIsNewUntilTheFirstTimeSomethingIsTakenOff) {
+  Customer game({{"Notifs_Outfits0", std::nullopt},
+                 {"Character_Custom_Outfits1", 1},
+                 {"Character_Custom_OutfitsInit", 1}});
+  EXPECT_EQ(game.TextOf("room.shop.badge"), "1");
+  EXPECT_EQ(game.Shop("dressing").TextOf("dressing.Outfits.badge"), "1");
+  game.Tap("item.takeOff");
+  EXPECT_EQ(game.Int("Notifs_Outfits0"), 1);
+  EXPECT_FALSE(game.Shows("dressing.Outfits.badge"));
+  EXPECT_FALSE(game.Tap("dressing.back").Wait(0.5).Shows("room.shop.badge"));
+}
+
 TEST(Wardrobe, TheBellIsAPresentUntilACollarHasBeenBought) {
   Customer game;
   game.Shop("dressing").Tab(Collars);
