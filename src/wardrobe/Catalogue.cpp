@@ -45,7 +45,11 @@ void Catalogue::Init() { Show(ItemInit() != 0 ? ItemInit() : def.firstShown); }
 void Catalogue::Browse(int step) {
   const int browsable = items.Count() - 1;
   const int from = itemOrder == 0 && step < 0 ? 1 : itemOrder;
-  Show((from - 1 + step + browsable) % browsable + 1);
+  BrowseTo((from - 1 + step + browsable) % browsable + 1);
+}
+
+void Catalogue::BrowseTo(int index) {
+  Show(index);
   if (!def.browseSound.empty()) GetEngine().audio.Play(def.browseSound);
 }
 

@@ -30,6 +30,8 @@ class Catalogue : public Component {
   void Show(int index);
   void Next() { Browse(+1); }
   void Previous() { Browse(-1); }
+  // Shows that item as browsing reaches it, with its sound: where a shortcut leads.
+  void BrowseTo(int index);
   // Ends the preview: the item in place is seen again.
   void Close();
 
