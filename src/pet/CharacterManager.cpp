@@ -8,6 +8,7 @@
 namespace zib {
 
 void CharacterManager::Init() {
+  pet.bringingUp.Raise();
   pet.dirt->Init();
   pet.teeth->Init();
   pet.bar->Init();

@@ -61,6 +61,9 @@ struct Pet {
   // Whoever has something that this level unlocks adds it to the entries of its bonus panel.
   Signal<int, std::vector<LevelEntry>&> levelEntriesWanted;
 
+  // At the home scene's start, before the pet is brought up: the tutorial sets there the needs that the
+  // time away is then taken from.
+  Signal<> bringingUp;
   // During the tutorial the lamp raises this in place of putting the pet to bed.
   Signal<> tutorialBedtime;
   Signal<> tutorialMealEaten;

@@ -40,6 +40,7 @@ void Controller::ChooseLanguage() {
   const Data languages = engine.resources.Read("data/languages");
   const Data chosen = languages.Find(shell.systemLanguage).value_or(languages["English"]);
   engine.localization.SetLanguage(chosen["language"].String());
+  engine.localization.SetDecimalSeparator(chosen.String("decimalSeparator", "."));
   const auto font = engine.resources.LoadFont(chosen["font"].String());
   if (!font) chosen["font"].Fail("is not one of the fonts");
   engine.SetFont(font);

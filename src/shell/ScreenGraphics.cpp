@@ -25,6 +25,7 @@ Artwork ArtworkOf(Graphics graphics) {
     case Intro: return {"Background/Intro/Graphics"};
     case Level: return {.atlases = {"Atlas/Level/Level01", "Atlas/Level/Level02"}};
     case Games: return {.atlases = {"Atlas/Games/Games"}};
+    case Purikura: return {.atlases = {"Atlas/Purikura/Purikura"}};
     case Food: return {.atlases = {"Atlas/Food/Food"}};
     case Wheel: return {"Background/Wheel/Graphics", {"Atlas/Wheel/Wheel"}};
     case City: return {"Background/City/Graphics", {"Atlas/City/City"}};

@@ -21,6 +21,7 @@ enum class Graphics {
   Intro,
   Level,
   Games,
+  Purikura,
   Food,
   Wheel,
   City,

@@ -36,7 +36,7 @@ bool Catalogue::IsNew(int index) const {
 
 int Catalogue::NewCount() const {
   int count = 0;
-  for (int k = 1; k < items.Count(); ++k) count += IsNew(k);
+  for (int k = 0; k < items.Count(); ++k) count += IsNew(k);
   return count;
 }
 
@@ -45,7 +45,11 @@ void Catalogue::Init() { Show(ItemInit() != 0 ? ItemInit() : def.firstShown); }
 void Catalogue::Browse(int step) {
   const int browsable = items.Count() - 1;
   const int from = itemOrder == 0 && step < 0 ? 1 : itemOrder;
-  Show((from - 1 + step + browsable) % browsable + 1);
+  BrowseTo((from - 1 + step + browsable) % browsable + 1);
+}
+
+void Catalogue::BrowseTo(int index) {
+  Show(index);
   if (!def.browseSound.empty()) GetEngine().audio.Play(def.browseSound);
 }
 

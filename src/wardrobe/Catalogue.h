@@ -30,6 +30,8 @@ class Catalogue : public Component {
   void Show(int index);
   void Next() { Browse(+1); }
   void Previous() { Browse(-1); }
+  // Shows that item as browsing reaches it, with its sound: where a shortcut leads.
+  void BrowseTo(int index);
   // Ends the preview: the item in place is seen again.
   void Close();
 
@@ -50,7 +52,7 @@ class Catalogue : public Component {
   virtual std::string Thumbnail(int index) const = 0;
   int ItemOrder() const { return itemOrder; }
   bool IsOwned(int index) const;
-  // The items that are within reach and have not been seen. Item 0, which is never shown, never counts.
+  // The items that are within reach and have not been seen, item 0 too: taking something off sees it.
   int NewCount() const;
 
   const CatalogueDef def;

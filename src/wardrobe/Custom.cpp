@@ -18,7 +18,7 @@ void Custom::Open(Catalogue& catalogue) {
 
 void Custom::Select(Catalogue& catalogue, int index) {
   Switch(&catalogue);
-  catalogue.Show(index);
+  catalogue.BrowseTo(index);
 }
 
 void Custom::Switch(Catalogue* catalogue) {

@@ -70,7 +70,7 @@ void ItemPanel::ShowBoost(float boost) {
   levelBoostMenu.position = Vec2{0};
   levelBoostMenu.scale = Vec2{1};
   levelBoostMenu.SetActive(boost != 0);
-  widgets.levelBoostLabel->SetText(fmt::format("+{}", boost));
+  widgets.levelBoostLabel->SetText("+" + GetEngine().localization.Decimal(boost));
 }
 
 void ItemPanel::ShowMission(int mission) {

@@ -165,6 +165,15 @@ TEST(StickerDraw, APackIsBoughtWithDiamondsAndDrawnAtOnce) {
   EXPECT_TRUE(game.Tap("stickers.close").Wait(0.5).CanReach("album.waiting"));
 }
 
+TEST(StickerDraw, DrawsBelowNoneInTheSaveAreNoneAndAPackBoughtThereIsDrawn) {
+  Game game({{"Stickers_Won", -7}, {"Diamonds", 7}});
+  EXPECT_EQ(game.Int("Stickers_Won"), 0);
+  OpenAlbum(game).Tap("album.packs").Wait(0.6).Tap("stickers.pack1");
+  EXPECT_EQ(game.Int("Diamonds"), 2);
+  EXPECT_EQ(game.Int("Stickers_Won"), 4);
+  EXPECT_EQ(Marked(game, &Sticker::StateKey).size(), 1);
+}
+
 TEST(StickerExchange, SellsItsSavedOfferWhileTheCoinsLast) {
   Game game({{"Coins", 120},
              {"StickersChanged_IsInit", 1},

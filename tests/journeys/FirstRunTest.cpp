@@ -180,6 +180,16 @@ TEST(Tutorial, ClosedAtAnyStepItStartsOverEvenDaysLater) {
   }
 }
 
+TEST(Tutorial, ClosedAndOpenedHoursLaterItsFullNeedsHaveRunDownForTheTimeAway) {
+  Game game(atTheIntro);
+  game.Wait(30).Relaunch(4 * 3600);
+  const Needs& needs = game.GetApp().GetPetState().needs;
+  EXPECT_NEAR(needs.foodNow, 1 - 4.f / 8, 0.001f);
+  EXPECT_NEAR(needs.joyNow, 1 - 4.f / 10, 0.001f);
+  EXPECT_NEAR(needs.energyNow, 1 - 4.f / 12, 0.001f);
+  EXPECT_TRUE(game.Shows("intro"));
+}
+
 TEST(Tutorial, ClosedAtTheGiftTheMorningIsKeptAndTheQuestionComesAtBedtime) {
   Game game(atTheIntro);
   Play(game);

@@ -45,7 +45,11 @@ TEST(Missions, EveryDonePanelLeadsToItsOwnItemWhichIsThenFree) {
   for (int mission = 1; mission <= ItemList::missionCount; ++mission) {
     SCOPED_TRACE(mission);
     Missions(game).GiveMissionReward(mission);
-    game.Wait(0.6).Tap("missionDone.show").Wait(0.6).Tap("item.buy");
+    game.Wait(0.6);
+    game.Events("sound");
+    game.Tap("missionDone.show").Wait(0.6);
+    EXPECT_EQ(std::ranges::count(game.Events("sound"), "Ui/sky"), mission > 30 ? 1 : 0) << "browsed to";
+    game.Tap("item.buy");
     const Catalogue& opened = *game.Find<Custom>().Opened();
     EXPECT_EQ(opened.items[opened.ItemOrder()].surprise, mission);
     EXPECT_TRUE(opened.IsOwned(opened.ItemOrder()));

@@ -12,7 +12,7 @@ using testing::Contains;
 
 class Customer : public Game {
  public:
-  explicit Customer(const Keys& keys = {}) : Game(keys) { Wait(1); }
+  explicit Customer(const Keys& keys = {}, PlaytestDef def = {}) : Game(keys, std::move(def)) { Wait(1); }
 
   Customer& Shop(const std::string& tile) {
     Tap("room.shop").Wait(0.5).Tap("shop." + tile).Wait(0.5);
@@ -83,6 +83,16 @@ TEST(Wardrobe, TheBoostOfAPurchaseFliesOnWhileThePlayerLooksAtWhatTheyOwn) {
   game.Shop("dressing").Tab(Hats).Tap("item.next").Tap("item.buy").Wait(0.2).Tap("item.previous");
   EXPECT_TRUE(game.Shows("item.boost"));
   EXPECT_FALSE(game.Wait(1.5).Shows("item.boost"));
+}
+
+TEST(Wardrobe, TheBoostIsWrittenAsTheLanguageWritesNumbers) {
+  for (const auto& [language, half, two] :
+       {std::tuple{"English", "+0.5", "+2"}, {"German", "+0,5", "+2"}, {"Japanese", "+0.5", "+2"}}) {
+    Customer game({}, {.language = language});
+    game.Shop("dressing").BrowseTo(2);
+    EXPECT_EQ(game.TextOf("item.boost"), half) << language;
+    EXPECT_EQ(game.BrowseTo(4).TextOf("item.boost"), two) << language;
+  }
 }
 
 TEST(Wardrobe, ADoubleTapBuysOnceAndLeavesTheThingOn) {
@@ -176,6 +186,18 @@ TEST(Wardrobe, AMissionsRewardWaitsForItAndThenCountsAsNewOnce) {
   game.Tap("item.buy").Tap("dressing.back");
   EXPECT_EQ(game.Int("Character_Custom_HatsInit"), 14);
   EXPECT_FALSE(game.Shows("room.shop.badge"));
+}
+
+TEST(Wardrobe, NothingOnIsNewUntilTheFirstTimeSomethingIsTakenOff) {
+  Customer game({{"Notifs_Outfits0", std::nullopt},
+                 {"Character_Custom_Outfits1", 1},
+                 {"Character_Custom_OutfitsInit", 1}});
+  EXPECT_EQ(game.TextOf("room.shop.badge"), "1");
+  EXPECT_EQ(game.Shop("dressing").TextOf("dressing.Outfits.badge"), "1");
+  game.Tap("item.takeOff");
+  EXPECT_EQ(game.Int("Notifs_Outfits0"), 1);
+  EXPECT_FALSE(game.Shows("dressing.Outfits.badge"));
+  EXPECT_FALSE(game.Tap("dressing.back").Wait(0.5).Shows("room.shop.badge"));
 }
 
 TEST(Wardrobe, TheBellIsAPresentUntilACollarHasBeenBought) {

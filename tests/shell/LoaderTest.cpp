@@ -128,20 +128,23 @@ TEST(Hub, ThereIsOneCoinBurstAtATime) {
 }
 
 TEST(ScreenGraphics, ArtworkIsInMemoryOnlyBetweenItsLoadAndItsRelease) {
-  Game game;
-  Loader& loader = game.Find<Loader>();
-  Object& parent = loader.GetObject().AddChild();
-  loader.graphics.SetParent(Graphics::New, parent);
-  const auto bytes = [&] { return game.Wait(0.025).GetEngine().resources.TextureBytes(); };
-  loader.graphics.Destroy(Graphics::New);
-  const std::size_t without = bytes();
+  // A template, and an atlas alone.
+  for (const Graphics graphics : {Graphics::New, Graphics::Purikura}) {
+    Game game;
+    Loader& loader = game.Find<Loader>();
+    Object& parent = loader.GetObject().AddChild();
+    loader.graphics.SetParent(graphics, parent);
+    const auto bytes = [&] { return game.Wait(0.025).GetEngine().resources.TextureBytes(); };
+    loader.graphics.Destroy(graphics);
+    const std::size_t without = bytes();
 
-  loader.graphics.Load(Graphics::New);
-  loader.graphics.Load(Graphics::New);
-  EXPECT_GT(bytes(), without);
-  EXPECT_EQ(parent.Children().size(), 1);
-  loader.graphics.Destroy(Graphics::New);
-  EXPECT_EQ(bytes(), without);
+    loader.graphics.Load(graphics);
+    loader.graphics.Load(graphics);
+    EXPECT_GT(bytes(), without);
+    EXPECT_EQ(parent.Children().size(), graphics == Graphics::New ? 1 : 0);
+    loader.graphics.Destroy(graphics);
+    EXPECT_EQ(bytes(), without);
+  }
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ void PhotoManager::Open(Studio opened) {
   if (pet.rooms->Current() != Room::Living) pet.rooms->Open(Room::Living);
   pet.rooms->OpenPage(*widgets.page, [this] { PhotoExit(); });
   pet.hub.screenOpened.Raise(Screen::Photo);
+  pet.hub.loader.graphics.Load(Graphics::Purikura);
   pet.hub.loader.ColliderEnable();
   // Asleep, the pet is otherwise seen only in the bedroom.
   pet.character->PetSleepShow();
@@ -140,6 +141,7 @@ void PhotoManager::PhotoExit() {
   DestroyBg();
   DestroySticker();
   PhotoRelease();
+  pet.hub.loader.graphics.Destroy(Graphics::Purikura);
   ClearLiving();
   pet.shell.isRoomCreated[Room::Living] = false;
   sets.Create(Room::Living);

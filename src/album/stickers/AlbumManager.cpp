@@ -17,6 +17,11 @@ AlbumManager::AlbumManager(Pet& pet, AlbumState& state, MissionsManager& mission
       missions(missions),
       panels(panels) {}
 
+// Draws below none in the save are none: counted from there, a pack bought or a level reached would be lost.
+void AlbumManager::OnCreate() {
+  if (NewStickerCount() < 0) prefs.SetInt("Stickers_Won", 0);
+}
+
 void AlbumManager::AlbumOpen() {
   if (!widgets.screen) screenWanted.Raise();
   pet.rooms->OpenPage(*widgets.screen, [this] { AlbumExit(); });

@@ -50,6 +50,8 @@ class AlbumManager : public Component {
   Signal<> left;
 
  private:
+  void OnCreate() override;
+
   std::string BonusKey() const;
   void CheckAlbumBonus();
   void GiveBonus();

@@ -38,4 +38,10 @@ std::string Localization::Text(std::string_view key, int value) const {
   return text;
 }
 
+std::string Localization::Decimal(float value) const {
+  std::string text = fmt::format("{}", value);
+  if (const auto point = text.find('.'); point != std::string::npos) text.replace(point, 1, decimalSeparator);
+  return text;
+}
+
 }  // namespace zib

@@ -11,10 +11,14 @@ class Localization {
 
   void SetLanguage(std::string name);
   const std::string& Language() const { return language; }
+  // What the language writes between the whole and the part of a number, as "," in German.
+  void SetDecimalSeparator(std::string separator) { decimalSeparator = std::move(separator); }
 
   std::string Text(std::string_view key) const;
   // With `value` in the place of "{0}".
   std::string Text(std::string_view key, int value) const;
+  // In its shortest form, as 5 or 2.5, with the language's separator.
+  std::string Decimal(float value) const;
 
  private:
   using Table = std::map<std::string, std::string, std::less<>>;
@@ -23,6 +27,7 @@ class Localization {
 
   Resources& resources;
   std::string language;
+  std::string decimalSeparator = ".";
   Table english;
   Table texts;
 };

@@ -26,10 +26,23 @@ constexpr int morningFruit2 = 2;
 
 }  // namespace
 
+void TutoManager::OnCreate() {
+  if (pet.shell.isTutoEnable) pet.bringingUp.Connect(*this, [this] { SetUpPet(); });
+}
+
 void TutoManager::OnStart() {
   if (!pet.shell.isTutoEnable) return;
   SetUp();
   FollowThePlayer();
+}
+
+void TutoManager::SetUpPet() {
+  SetDirt(0);
+  pet.state.needs = {.foodNow = 1, .joyNow = 1, .energyNow = 1, .lifeNow = 1};
+  prefs.SetInt("Level", pet.state.level.currentLevel = firstLevel);
+  prefs.SetInt("BarLevel", pet.state.level.levelProgress = firstPoints);
+  loader.widgets.levelCurrentLabel->SetNumber(firstLevel);
+  prefs.SetInt("Fruit1", 1);
 }
 
 void TutoManager::SetUp() {
@@ -39,13 +52,6 @@ void TutoManager::SetUp() {
   widgets.intro->Show();
   pet.hub.screen.menus->Hide();
   pet.hub.screen.roomBG[Room::Living]->Hide();
-
-  SetDirt(0);
-  pet.state.needs = {.foodNow = 1, .joyNow = 1, .energyNow = 1, .lifeNow = 1};
-  prefs.SetInt("Level", pet.state.level.currentLevel = firstLevel);
-  prefs.SetInt("BarLevel", pet.state.level.levelProgress = firstPoints);
-  loader.widgets.levelCurrentLabel->SetNumber(firstLevel);
-  prefs.SetInt("Fruit1", 1);
   Offer({});
   SetMenus(false);
 }

@@ -58,8 +58,11 @@ class TutoManager : public Component {
   Signal<> finished;
 
  private:
+  void OnCreate() override;
   void OnStart() override;
 
+  // Before the pet is brought up, so that it takes the time away from these values.
+  void SetUpPet();
   void SetUp();
   void FollowThePlayer();
   void OpenKitchen();

@@ -6,6 +6,8 @@
 
 namespace zib {
 
-inline std::string PhotoPicture(std::string_view name) { return "Atlas/Photo/" + std::string(name); }
+inline std::string PhotoPicture(std::string_view name) {
+  return "Atlas/Purikura/Purikura/" + std::string(name);
+}
 
 }  // namespace zib
