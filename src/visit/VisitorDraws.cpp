@@ -124,8 +124,10 @@ void DrawLook(Random& random, int level, const Clothes& clothes, Look& look) {
   for (const Category slot : {Ears, Paintings, Lips, Cheeks}) drawSlot(slot, OneIn(random, 3), Yield::Never);
   drawSlot(Shoes, OneIn(random, 3) && (outfit != 0 || costume != 0), Yield::Often);
 
-  if (look.item[Hairs] != 0 && !look.isCostumes[Hairs])
-    look.hairsColor = random.Int(1, clothes.HairColorCount() + 1);
+  // A costume's hair too comes in any colour.
+  const bool hasHair =
+      look.isCostumes[Hairs] ? clothes[Costumes][look.item[Costumes]].hairs != 0 : look.item[Hairs] != 0;
+  if (hasHair) look.hairsColor = random.Int(1, clothes.HairColorCount() + 1);
 }
 
 void DrawHome(Random& random, int level, const std::vector<RoomCatalogue>& rooms,

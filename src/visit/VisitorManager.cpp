@@ -24,7 +24,7 @@ void VisitorManager::OnCreate() {
 
 void VisitorManager::RandomCharacterAlgorythm() {
   visitor::DrawLook(GetEngine().random, visitor.level, clothes, visitor.state.look);
-  Dress(visitor.rig, visitor.state.look, clothes);
+  Dress(visitor.rig, visitor.state.look, clothes, CostumeHairColor::Look);
 }
 
 void VisitorManager::RandomDecoAlgorythm() {

@@ -48,6 +48,10 @@ inline std::string_view WordOf(Category category) {
 inline bool CanBeEmpty(Category category) {
   return category != Category::Skins && category != Category::Eyes;
 }
+// Where the tab begins when nothing is worn: the ears and collars that are open from level 1 begin at 9.
+inline int FirstShown(Category category) {
+  return category == Category::Ears || category == Category::Collars ? 9 : 1;
+}
 inline bool HasBadge(Category category) { return category != Category::Cheeks && category != Category::Lips; }
 
 }  // namespace zib

@@ -21,10 +21,11 @@ struct Piece {
 
 class Dresser {
  public:
-  Dresser(const PetRig& rig, const Look& look, const Clothes& clothes)
+  Dresser(const PetRig& rig, const Look& look, const Clothes& clothes, CostumeHairColor costumeHair)
       : rig(rig),
         look(look),
         clothes(clothes),
+        costumeHair(costumeHair),
         costume(clothes[Category::Costumes][look.item[Category::Costumes]]),
         resources(rig.character->GetScene().GetEngine().resources) {}
 
@@ -87,7 +88,8 @@ class Dresser {
     const Piece hat = In(Category::Hats);
     Show(*rig.hairs, "_MainTex", hair, "Textures/");
     Show(*rig.hairsGloss, "_MainTex", hair, "Textures/");
-    rig.hairs->color = clothes.HairColor(isCostumes ? costume.hairsColor : look.hairsColor);
+    const bool isCostumesColor = isCostumes && costumeHair == CostumeHairColor::Costume;
+    rig.hairs->color = clothes.HairColor(isCostumesColor ? costume.hairsColor : look.hairsColor);
     for (const Handle<Mesh>& mesh : rig.hairMeshes)
       mesh->SetShapeWeight(underHatShape, hat ? Mesh::fullWeight : 0);
     rig.tuft->SetActive(!hair && !hat);
@@ -97,14 +99,15 @@ class Dresser {
   const PetRig& rig;
   const Look& look;
   const Clothes& clothes;
+  const CostumeHairColor costumeHair;
   const Item& costume;
   Resources& resources;
 };
 
 }  // namespace
 
-void Dress(const PetRig& rig, const Look& look, const Clothes& clothes) {
-  Dresser(rig, look, clothes).DressAll();
+void Dress(const PetRig& rig, const Look& look, const Clothes& clothes, CostumeHairColor costumeHair) {
+  Dresser(rig, look, clothes, costumeHair).DressAll();
 }
 
 }  // namespace zib

@@ -9,8 +9,6 @@ namespace zib {
 namespace {
 
 constexpr auto collarBoughtKey = "TutoBonus";
-// Where the ears and the collars that are open from level 1 begin.
-constexpr int firstTrinket = 9;
 
 CatalogueDef DefOf(Category category) {
   const std::string word(WordOf(category));
@@ -19,7 +17,7 @@ CatalogueDef DefOf(Category category) {
           .seenKey = "Notifs_" + word,
           .counterKey = "fashion",
           .canBeEmpty = CanBeEmpty(category),
-          .firstShown = category == Category::Ears || category == Category::Collars ? firstTrinket : 1};
+          .firstShown = FirstShown(category)};
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ int Item::EarlyUnlockPrice() const {
 
 int Item::MakeUpPrice(int coins) const { return (priceCoin - coins) / coinsPerDiamond + 1; }
 
-ItemList::ItemList(const Resources& resources, std::string_view name) : items(1) {
+ItemList::ItemList(const Resources& resources, std::string_view name, int firstShown) : items(1) {
   const Data file = resources.Read(fmt::format("data/catalogues/{}", name));
   for (const Data& def : file.Members()) {
     if (const std::string expected = fmt::format("{}{}", name, Count()); def.Key() != expected)
@@ -75,6 +75,7 @@ ItemList::ItemList(const Resources& resources, std::string_view name) : items(1)
     items.push_back(ReadItem(def));
   }
   if (Count() < 2) file.Fail("has no items");
+  if (Count() <= firstShown) file.Fail(fmt::format("has no item {}, where its tab begins", firstShown));
 }
 
 std::optional<int> ItemList::Find(int Item::*field, int value) const {

@@ -42,8 +42,8 @@ class ItemList {
  public:
   static constexpr int missionCount = 32;
 
-  // Item 0 stands for nothing; the file's records are the items from 1 on.
-  ItemList(const Resources& resources, std::string_view name);
+  // Item 0 stands for nothing; the file's records are the items from 1 on, as far as `firstShown` at least.
+  ItemList(const Resources& resources, std::string_view name, int firstShown = 1);
 
   const Item& operator[](int index) const { return items.at(static_cast<std::size_t>(index)); }
   int Count() const { return static_cast<int>(items.size()); }

@@ -82,6 +82,13 @@ TEST(Workers, ATaskThatNoHelperTakesRunsOnTheThreadThatWaitsAndOneLetGoIsFinishe
   EXPECT_NO_THROW(StartTask(nullptr, [] {}).Wait());
 }
 
+// Only the system's own allocator keeps the pages that the warm heap lets go.
+#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
+constexpr bool kKeepsFreedPages = false;
+#else
+constexpr bool kKeepsFreedPages = true;
+#endif
+
 // Pages that are in memory already, of those that hold `bytes` at `start`.
 double ShareResident(const void* start, std::size_t bytes) {
   const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
@@ -95,16 +102,13 @@ double ShareResident(const void* start, std::size_t bytes) {
 }
 
 TEST(WarmHeap, WhatIsAllocatedAfterItsReleaseIsInMemoryBeforeItIsTouched) {
-#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
-  GTEST_SKIP() << "only the system's own allocator keeps the pages";
-#else
+  if (!kKeepsFreedPages) GTEST_SKIP() << "only the system's own allocator keeps the pages";
   constexpr std::size_t bytes = std::size_t{12} << 20;
   Workers workers(3);
   WarmHeap(workers, bytes).Release();
   void* texture = std::malloc(bytes / 2);
   EXPECT_GT(ShareResident(texture, bytes / 2), 0.99);
   std::free(texture);
-#endif
 }
 
 }  // namespace

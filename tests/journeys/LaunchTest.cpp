@@ -70,6 +70,23 @@ TEST(Launch, ABrokenDataFileStopsItWithOneLineAndLeavesNoHalfOfAFirstLaunch) {
   }
 }
 
+// Either would be found only when the player opens the tab or the mission's reward.
+TEST(Launch, ACatalogueWithoutTheItemThatATabOrAMissionOpensStopsIt) {
+  const std::tuple<std::string, std::string, std::string> rows[] = {
+      {"data/catalogues/Ears.json",
+       R"({"Ears1": {"level": 1, "coins": 110}, "Ears2": {"level": 1, "mission": 24}})",
+       "data/catalogues/Ears.json: top level: has no item 9, where its tab begins"},
+      {"data/catalogues/LivingSky.json",
+       R"({"LivingSky1": {"level": 1, "free": true}, "LivingSky2": {"level": 1, "mission": 31}})",
+       "data/missions.json: missions: mission 32 is the reward of no item in data/catalogues"}};
+  for (const auto& [file, contents, message] : rows) {
+    const EditedAssets assets(EditedAssets::Files{{file, contents}});
+    const TempDir save;
+    EXPECT_THAT([&] { Playtest({.save = save.Path(), .assets = assets.Path()}); },
+                testing::ThrowsMessage<FatalError>(HasSubstr(message)));
+  }
+}
+
 TEST(Launch, TheSameSeedGivesTheSameGame) {
   const auto play = [](std::uint64_t seed) {
     Game game({}, {.seed = seed, .size = {180, 320}});

@@ -8,12 +8,7 @@ using enum Segment::Growth;
 
 void Step(Game& game, Side side) { game.Tap(side == Side::Left ? "climb.left" : "climb.right"); }
 
-void Dodge(Game& game) {
-  Climb& climb = game.Find<Climb>();
-  const Segment next = climb.Next();
-  const bool isWanted = next.growth == Bonus && !climb.bonus.at(static_cast<std::size_t>(next.bonus)).IsBad();
-  Step(game, isWanted ? next.side : Opposite(next.side));
-}
+void Dodge(Game& game) { Step(game, Opposite(game.Find<Climb>().Next().side)); }
 
 void Blunder(Game& game) {
   Step(game, game.Find<Climb>().Next().side);
@@ -24,7 +19,7 @@ TEST(Climb, ABotPlaysItThrough) {
   ExpectWholeJourney({.game = "Climb", .playWell = Dodge, .playBadly = Blunder, .points = 40});
 }
 
-TEST(Climb, EveryStepScoresAndTheTrunkLeavesAWayUpPastEveryPickUp) {
+TEST(Climb, EveryStepScoresAndEverySeventhPicksUpWhatLiesAcrossFromItsBranch) {
   constexpr int steps = 30 * Trunk::round;
   Game game;
   Climb& climb = game.Load("Game_Climb").Find<Climb>();
@@ -35,18 +30,43 @@ TEST(Climb, EveryStepScoresAndTheTrunkLeavesAWayUpPastEveryPickUp) {
   int bad = 0;
   for (int i = 0; i < steps; ++i) {
     const Segment next = climb.Next();
-    if (next.growth == Bonus) {
+    if (next.hasBonus) {
       const std::string& name = climb.bonus.at(static_cast<std::size_t>(next.bonus)).name;
       coins += name == "diamond" ? 3 : 0;
-      seconds += name == "timer" ? 2 : 0;
+      seconds += name == "timer" ? 2 : name == "poo" ? -10 : 0;
       bad += name == "poo" ? 1 : 0;
     }
     Dodge(game);
   }
-  EXPECT_TRUE(coins > 0 && bad > 0 && seconds > Countdown::fullCount) << "each pick-up was met";
+  EXPECT_TRUE(coins > 0 && bad > 0 && seconds != Countdown::fullCount) << "each pick-up was met";
   EXPECT_EQ(game.Find<LoaderGame>().CurrentScore(), steps);
   EXPECT_EQ(game.Find<LoaderGame>().CurrentCoins(), coins);
   EXPECT_EQ(countdown.Count(), seconds);
+}
+
+// Also when the pet stands on a pick-up's step, or falls on the way to one.
+TEST(Trunk, ARewindKeepsThePickUpThatWasAhead) {
+  for (const int height : {1, 5, 6, 12, 13, 40}) {
+    Random random(static_cast<std::uint64_t>(height));
+    Trunk trunk(random, 3);
+    trunk.At(height + TrunkView::above);
+    int ahead = height + 1;
+    while (!trunk.At(ahead).hasBonus) ++ahead;
+    const int bonus = trunk.At(ahead).bonus;
+    trunk.Rewind(height);
+    EXPECT_TRUE(trunk.At(Trunk::round - 1).hasBonus);
+    EXPECT_EQ(trunk.At(Trunk::round - 1).bonus, bonus) << height;
+  }
+}
+
+TEST(Climb, APickUpIsNoWayRoundTheBranchOfItsStep) {
+  Game game;
+  Climb& climb = game.Load("Game_Climb").Wait(0.5).Find<Climb>();
+  while (!climb.Next().hasBonus) Dodge(game);
+  const int score = game.Find<LoaderGame>().CurrentScore();
+  Blunder(game);
+  EXPECT_TRUE(game.Wait(1).CanReach("continue.video"));
+  EXPECT_EQ(game.Find<LoaderGame>().CurrentScore(), score);
 }
 
 TEST(Climb, TheHintAsksForEachSideInTurnButNeverUnderABranch) {
@@ -57,12 +77,7 @@ TEST(Climb, TheHintAsksForEachSideInTurnButNeverUnderABranch) {
   };
   game.Load("Game_Climb");
   EXPECT_EQ(hint(), "left");
-  for (auto [side, next] : {std::pair{Side::Right, "none"}, {Side::Right, "left"}}) {
-    Step(game, side);
-    EXPECT_EQ(hint(), next);
-  }
-  game.Tap("game.pause").Wait(0.5).Tap("pause.restart").Wait(0.1);
-  for (auto [side, next] : {std::pair{Side::Left, "right"}, {Side::Right, "none"}, {Side::Left, "none"}}) {
+  for (auto [side, next] : {std::pair{Side::Left, "none"}, {Side::Left, "right"}, {Side::Right, "none"}}) {
     Step(game, side);
     EXPECT_EQ(hint(), next);
   }
@@ -70,7 +85,7 @@ TEST(Climb, TheHintAsksForEachSideInTurnButNeverUnderABranch) {
 
 TEST(Climb, AFallStopsTheCountAndTheSteps) {
   Game game;
-  game.Load("Game_Climb").Wait(0.5).Tap("climb.left").Tap("climb.left").Tap("climb.right").Wait(2);
+  game.Load("Game_Climb").Wait(0.5).Tap("climb.left").Tap("climb.right").Tap("climb.left").Wait(2);
   EXPECT_TRUE(game.CanReach("continue.video"));
   EXPECT_EQ(game.Find<LoaderGame>().CurrentScore(), 1);
   EXPECT_EQ(game.Find<Countdown>().Count(), 29);

@@ -108,6 +108,22 @@ TEST(Escape, SixtyCornersMeetEveryTrapWithTheFireballBehindAndNoNewObjects) {
   }
 }
 
+TEST(Escape, ARunContinuedAtAHighScoreStartsWithTheFirstTrapOnlyAndKeepsTheScore) {
+  using enum Piece;
+  for (const std::uint64_t seed : {1, 2, 3, 4}) {
+    SCOPED_TRACE(seed);
+    Game game({}, {.seed = seed});
+    LoaderGame& frame = game.Load("Game_Escape").Wait(0.1).Find<LoaderGame>();
+    frame.Score(20);
+    frame.ContinueMenu();
+    ContinueByVideo(game);
+    std::set<Piece> laid;
+    for (const auto& entry : game.Find<EscapeManager>().pools.InUse()) laid.insert(entry.piece);
+    EXPECT_THAT(laid, testing::IsSubsetOf({Ground, LastGround, Stair, SpeedDownTrap, Obstacle, Rock, Coin}));
+    EXPECT_EQ(Score(game), 20);
+  }
+}
+
 // Puts something on the safe run-up, that many pieces from the start.
 Transform3D& Put(Game& game, Piece piece, int step, float height = 0) {
   EscapePools& pools = game.Find<EscapeManager>().pools;

@@ -24,6 +24,16 @@ Game& EnterBare(
   return game;
 }
 
+// Goes on by reloading its scene, and takes back the score that the continue kept once it has started.
+class ReloadedGame : public Component {
+ public:
+  explicit ReloadedGame(LoaderGame& frame) : frame(frame) {}
+
+ private:
+  void OnStart() override { frame.RestoreScoreContinue(); }
+  LoaderGame& frame;
+};
+
 TEST(GameFrame, AGameOverPaysOnceAndKeepsTheBestScore) {
   for (auto [score, best, isNewBest] : {std::tuple{9, 10, false}, {10, 10, false}, {11, 11, true}}) {
     Game game({{"Coins", 100}, {"Game_Bare_BestScore", 10}});
@@ -93,7 +103,10 @@ TEST(GameFrame, TheVideoButtonDoesNothingInTheOffersLastMoment) {
 
 TEST(GameFrame, AReloadKeepsTheScoreOfAContinueButNotOfARestart) {
   Game game;
-  Frame(EnterBare(game, [](MiniGame& bare) { bare.frame.continuesByReload = true; })).Score(12);
+  Frame(EnterBare(game, [](MiniGame& bare) {
+    bare.frame.continuesByReload = true;
+    bare.world.Add<ReloadedGame>(bare.frame);
+  })).Score(12);
   Frame(game).ContinueMenu();
   ContinueByVideo(game);
   EXPECT_EQ(game.Wait(0.1).TextOf("game.score"), "12");

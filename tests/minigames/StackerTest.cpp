@@ -49,18 +49,40 @@ TEST(Stacker, AContinueStandsEveryBoxInAColumnThatScoresNothing) {
   ASSERT_TRUE(PlayUntil(
       game, [](Game&) {}, [&] { return !frame.IsPlaying(); }));
   game.Wait(0.5).Tap("continue.video");
-  ASSERT_TRUE(PlayUntil(
-      game, [](Game&) {}, [&] { return stacker.CanDrop(); }));
-
+  ASSERT_TRUE(WaitUntil(game, [&] { return frame.IsPlaying(); }));
+  // Over the airship, one above the other, and falling together.
+  const float over = game.Find<BoxSpawner>().Place().y;
+  EXPECT_NEAR(stacker.Dropped().front()->GetObject().position.y, over, 10);
+  for (std::size_t k = 0; k < stacker.Dropped().size(); ++k) {
+    const Vec2 at =
+        stacker.Dropped()[k]->GetObject().position - stacker.Dropped().front()->GetObject().position;
+    EXPECT_LT(Length(at - Vec2{0, Box::metre * static_cast<float>(k)}), 1) << k;
+  }
+  // Then each rests on the one below, and those at the top are free to topple again, as in any tower.
+  ASSERT_TRUE(WaitUntil(game, [&] { return !stacker.Dropped().back()->IsSet(); }));
   EXPECT_EQ(frame.CurrentScore(), tower);
-  float height = Box::metre / 2;
+  float height = 0;
   for (const Handle<Box>& box : stacker.Dropped()) {
-    EXPECT_LT(Length(box->GetObject().position - Vec2{0, height}), 1);
-    height += Box::metre;
+    const float size = box->Height();
+    EXPECT_LT(Length(box->GetObject().position - Vec2{0, height + size / 2}), 1);
+    height += size;
   }
   DropUntil(game, 0, tower + 2);
   EXPECT_EQ(frame.CurrentScore(), tower + 1);
-  EXPECT_NEAR(stacker.Dropped().back()->GetObject().position.y, height, 4);
+  const auto top = stacker.Dropped().last(2);
+  EXPECT_NEAR(top[1]->GetObject().position.y, top[0]->GetObject().position.y + top[0]->Height(), 4);
+}
+
+TEST(Stacker, NothingStopsADropBeforeTheLastBoxHasLanded) {
+  Game game;
+  const auto& stacker = game.Load("Game_Stacker").Wait(0.5).Find<StackerGameController>();
+  game.Tap("game.area").Tap("game.area");
+  EXPECT_EQ(stacker.Dropped().size(), 2);
+  ASSERT_TRUE(PlayUntil(game, DroppingAt(240), [&] { return !game.Find<LoaderGame>().IsPlaying(); }));
+  ContinueByVideo(game);
+  const std::size_t dropped = stacker.Dropped().size();
+  game.Tap("game.area");
+  EXPECT_EQ(stacker.Dropped().size(), dropped + 1) << "while the column falls back";
 }
 
 }  // namespace

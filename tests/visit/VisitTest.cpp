@@ -5,6 +5,7 @@
 #include "support/Game.h"
 #include "visit/VisitorAnimationManager.h"
 #include "visit/VisitorBarManager.h"
+#include "wardrobe/Clothes.h"
 
 namespace zib {
 namespace {
@@ -128,6 +129,25 @@ TEST(Visit, AVisitorFedPastFullHasABellyUnderItsClothesToo) {
   }
   EXPECT_GE(round, 2);
   EXPECT_GE(slim, 2);
+}
+
+TEST(Visit, ACostumesHairComesInAnyOfTheColours) {
+  Game game;
+  const Clothes clothes(game.GetEngine().resources);
+  const Look& look = game.GetApp().GetVisitState().look;
+  game.Load(visitScene).Wait(0.1);
+  int worn = 0, recoloured = 0;
+  for (int visit = 0; visit < 1000 && worn < 8; ++visit, Revisit(game)) {
+    const Item& costume = clothes[Category::Costumes][look.item[Category::Costumes]];
+    if (!look.isCostumes[Category::Hairs] || costume.hairs == 0) continue;
+    const Object& hair = *game.GetEngine().CurrentScene().Root().Find("pet")->Find("hair");
+    const Color shown = hair.Get<Mesh>()->GetMaterial().color;
+    const Color own = clothes.HairColor(costume.hairsColor);
+    ++worn;
+    recoloured += std::tie(shown.r, shown.g, shown.b) != std::tie(own.r, own.g, own.b);
+  }
+  EXPECT_EQ(worn, 8);
+  EXPECT_GE(recoloured, 4);
 }
 
 TEST(Visit, TwoHundredVisitorsAndTheirHomesLoadWholeAndLetGoOfTheirRooms) {

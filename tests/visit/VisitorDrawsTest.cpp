@@ -75,6 +75,20 @@ TEST_F(Draws, AVisitorAlwaysHasEyesAndASkinAndFromLevelFifteenAnOutfit) {
   EXPECT_GT(outfits, 900);
 }
 
+TEST_F(Draws, TheHairThatACostumeBringsComesInADrawnColour) {
+  Random random(3);
+  std::set<int> colors;
+  for (int i = 0; i < 1000; ++i) {
+    Look look;
+    DrawLook(random, highestLevel, clothes, look);
+    if (!look.isCostumes[Hairs] || clothes[Costumes][look.item[Costumes]].hairs == 0) continue;
+    ASSERT_GE(look.hairsColor, 1);
+    ASSERT_LE(look.hairsColor, clothes.HairColorCount());
+    colors.insert(look.hairsColor);
+  }
+  EXPECT_GE(colors.size(), 5);
+}
+
 TEST_F(Draws, ARefusedItemLeavesWhatTheLastVisitorHad) {
   Random random(5);
   Look look;

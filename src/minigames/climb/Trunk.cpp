@@ -2,17 +2,18 @@
 
 namespace zib {
 
-using enum Segment::Growth;
-
-// No first tap can go wrong, and the next two teach the dodge to either side.
+// The first step goes where the hint asks, to the left; the next waits under a branch, and the third goes
+// right.
 Trunk::Trunk(Random& random, int bonusKinds)
-    : random(random), bonusKinds(bonusKinds), segments{{}, {}, {Branch, Side::Left}, {Branch, Side::Right}} {}
+    : random(random),
+      bonusKinds(bonusKinds),
+      segments{{Side::Left}, {Side::Right}, {Side::Right}, {Side::Left}} {}
 
 Segment Trunk::At(int height) {
   while (std::ssize(segments) <= height) {
-    const Side side = random.Int(0, 2) == 1 ? Side::Left : Side::Right;
+    const Side side = DrawSide();
     const bool hasBonus = segments.size() % round == round - 1;
-    segments.push_back(hasBonus ? Segment{Bonus, side, random.Int(0, bonusKinds)} : Segment{Branch, side});
+    segments.push_back({side, hasBonus, hasBonus ? random.Int(0, bonusKinds) : 0});
   }
   return segments.at(static_cast<std::size_t>(height));
 }
@@ -23,8 +24,15 @@ void Trunk::Rewind(int height) {
     const Side side = At(i).side;
     segments[static_cast<std::size_t>(i % round)].side = side;
   }
-  // The first pick-up is drawn anew.
-  if (std::ssize(segments) >= round) segments.resize(round - 1);
+  if (std::ssize(segments) < round) return;
+  int ahead = height + 1;
+  while (ahead % round != round - 1) ++ahead;
+  const int bonus = At(ahead).bonus;
+  // The segment that carries it comes back with its branch on a side drawn anew.
+  segments.resize(round - 1);
+  segments.push_back({DrawSide(), true, bonus});
 }
+
+Side Trunk::DrawSide() { return random.Int(0, 2) == 1 ? Side::Left : Side::Right; }
 
 }  // namespace zib

@@ -1,4 +1,5 @@
-// What grows on the endless trunk, step by step. Every step has a side with nothing on it.
+// What grows on the endless trunk, step by step: a branch on a side of every step, and now and then a
+// pick-up.
 #pragma once
 
 #include <vector>
@@ -12,13 +13,16 @@ constexpr Side Opposite(Side side) { return side == Side::Left ? Side::Right : S
 constexpr float Sign(Side side) { return static_cast<float>(side); }
 
 struct Segment {
-  // A pick-up takes the place of a branch; across from one, the bad pick-up could not be dodged.
   enum class Growth { Nothing, Branch, Bonus };
 
-  Growth On(Side where) const { return where == side ? growth : Growth::Nothing; }
+  // A pick-up lies across from the branch, on the way up.
+  Growth On(Side where) const {
+    return where == side ? Growth::Branch : hasBonus ? Growth::Bonus : Growth::Nothing;
+  }
 
-  Growth growth = Growth::Nothing;
+  // The branch's.
   Side side = Side::Right;
+  bool hasBonus = false;
   // Which of the pick-ups.
   int bonus = 0;
 };
@@ -32,10 +36,13 @@ class Trunk {
 
   // The pet stands at 0. Drawn when first asked for, and the same from then on.
   Segment At(int height);
-  // Starts over at 0, with the branches of the round at that height on the sides that they have there.
+  // Starts over at 0, with the branches of the round at that height on the sides that they have there, and
+  // the pick-up that the pet was climbing towards.
   void Rewind(int height);
 
  private:
+  Side DrawSide();
+
   Random& random;
   int bonusKinds;
   std::vector<Segment> segments;

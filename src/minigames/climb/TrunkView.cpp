@@ -9,14 +9,12 @@ void TrunkView::Reset() {
 
 void TrunkView::Show(int height, const Segment& segment, const std::string& bonusPicture) {
   const SegmentWidgets& shown = At(height);
-  const bool hasBonus = segment.growth == Segment::Growth::Bonus;
   shown.root->Show();
   shown.root->position.y = static_cast<float>(height) * stepHeight;
   shown.root->scale.x = Sign(segment.side);
-  shown.branch->SetActive(segment.growth == Segment::Growth::Branch);
-  shown.shoot->SetActive(hasBonus);
-  shown.bonus->GetObject().SetActive(hasBonus);
-  if (hasBonus) shown.bonus->SetPicture(bonusPicture);
+  shown.shoot->SetActive(segment.hasBonus);
+  shown.bonus->GetObject().SetActive(segment.hasBonus);
+  if (segment.hasBonus) shown.bonus->SetPicture(bonusPicture);
 }
 
 void TrunkView::OnUpdate() {

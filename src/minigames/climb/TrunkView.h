@@ -8,10 +8,10 @@
 namespace zib {
 
 struct SegmentWidgets {
-  // Mirrored for the left side.
+  // Mirrored for a branch on the left side.
   Handle<Object> root;
   Handle<Object> branch;
-  // The leaf that a pick-up lies on.
+  // The leaf that a pick-up lies on, across from the branch.
   Handle<Object> shoot;
   Handle<Image> bonus;
 };

@@ -17,6 +17,7 @@ void EscapeManager::OnStart() {
   playerController->playerDied.Connect(*this, [this] { GameOver(); });
   for (int i = 0; i < runUp; ++i) pools.Place(generator.CreateGround());
   for (int i = 0; i < tuning.path.initialGround; ++i) CreatePath();
+  game.frame.RestoreScoreContinue();
   state = GameState::Playing;
   Run(CheckAndEnableFireball());
   Run(WaitAndHideStartPoint());

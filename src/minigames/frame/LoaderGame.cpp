@@ -35,7 +35,10 @@ void LoaderGame::OnStart() {
   widgets.coinsLabel->SetNumber(coins);
   challenge = shell.prefs.Int(Key("_Challenge"));
   shell.analytics.Send(GetScene().Name());
-  if (continuesByReload && state.scoreContinue != 0) Score(state.scoreContinue);
+}
+
+void LoaderGame::RestoreScoreContinue() {
+  if (state.scoreContinue != 0) Score(state.scoreContinue);
 }
 
 void LoaderGame::OnPause(bool paused) {

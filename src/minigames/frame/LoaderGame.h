@@ -54,8 +54,11 @@ class LoaderGame : public Component {
 
   // A video has granted a continue: the game's turn to put itself back into play.
   Signal<> continued;
-  // For a game that continues by loading its scene anew; the frame then restores the score at its start.
+  // For a game that continues by loading its scene anew.
   bool continuesByReload = false;
+  // Such a game gives back the score that its continue kept once it has laid out its start, which must not
+  // already be as hard as that score makes it.
+  void RestoreScoreContinue();
   // With whether the score is a new best.
   Signal<bool> ended;
   FrameWidgets widgets;

@@ -9,6 +9,7 @@ constexpr float crashTime = 2;
 }  // namespace
 
 void RaceManager::StartGame() {
+  game.frame.RestoreScoreContinue();
   gameState = GameState::Playing;
   Every("Score", pointTime, pointTime, [this] { game.frame.Score(1); });
 }

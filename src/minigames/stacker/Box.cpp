@@ -44,6 +44,11 @@ void Box::Restack(float from, float to, float seconds) {
   MoveTo(GetObject(), {0, to}, {.duration = seconds, .ease = Ease::OutBounce});
 }
 
+void Box::Stand() {
+  rb.isKinematic = false;
+  rb.Stop();
+}
+
 void Box::SetBelow(float height) {
   if (collidedState && GetObject().position.y < height && Length(rb.velocity) < restingSpeed)
     rb.isKinematic = true;

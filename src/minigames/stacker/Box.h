@@ -15,8 +15,12 @@ class Box : public Component {
   Box(RigidBody2D& rb, Object& look, std::string picture) : rb(rb), picture(std::move(picture)), look(look) {}
 
   void Drop(Vec2 from);
+  // What it takes up of a column.
+  float Height() const { return rb.def.size.y; }
   // Falls straight down to its place in a column, and scores nothing there.
   void Restack(float from, float to, float seconds);
+  // At its place, upright, it is one of the tower again.
+  void Stand();
   // One that rests below this height no longer moves, which keeps a tall tower from swaying like jelly.
   void SetBelow(float height);
   bool IsSet() const { return rb.isKinematic; }

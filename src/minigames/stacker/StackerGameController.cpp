@@ -43,12 +43,15 @@ Box& StackerGameController::GetBoxObject() {
 }
 
 void StackerGameController::Play() {
-  if (!canDrop) return;
-  for (const Handle<Box>& box : Dropped()) box->SetBelow(mainCamera.Height() - looseDepth);
+  SetTower();
   boxSpawner.Release(GetBoxObject());
   ++dropped;
   boxSpawner.Load(GetBoxObject());
   game.sound.Play("fall");
+}
+
+void StackerGameController::SetTower() {
+  for (const Handle<Box>& box : Dropped()) box->SetBelow(mainCamera.Height() - looseDepth);
 }
 
 void StackerGameController::Land(const Box& box, bool isPerfect) {
@@ -62,7 +65,7 @@ void StackerGameController::Land(const Box& box, bool isPerfect) {
   game.feedback.Burst(at + underside, "StackerDust");
   game.feedback.Float("+1", at - Vec2{besideTheBox, 0}, Tone::Selected);
   if (coins > 0) game.feedback.Coins(coins, at + Vec2{besideTheBox, 0});
-  if (canDrop) boxSpawner.widgets.pet->React(isPerfect ? PetReaction::Happy : PetReaction::Land);
+  if (!hasMissed) boxSpawner.widgets.pet->React(isPerfect ? PetReaction::Happy : PetReaction::Land);
   if (!isPerfect) return;
   perfect.Stop();
   perfect.Play({.showFirst = true, .hideAtEnd = true});
@@ -73,25 +76,32 @@ void StackerGameController::Land(const Box& box, bool isPerfect) {
 void StackerGameController::GameOver(const Box& box) {
   game.sound.Play("gameOver");
   game.feedback.Burst(box.GetObject().WorldPosition(), "StackerSplash");
-  if (std::exchange(canDrop, false)) game.feedback.Mistake();
+  if (!std::exchange(hasMissed, true)) game.feedback.Mistake();
   boxSpawner.widgets.pet->SetPose(PetPose::Fall);
   game.frame.ContinueMenu();
 }
 
+// Every box that was dropped stands over the airship, one above the other, and falls back down as a column.
 Routine StackerGameController::Continue() {
-  float rise = 0;
-  for (const Handle<Box>& box : Dropped()) {
-    box->Restack(mainCamera.Height() + rise, Box::metre / 2 + rise, columnFallTime);
-    rise += Box::metre;
+  const std::vector<Handle<Box>> column(Dropped().begin(), Dropped().end());
+  float over = boxSpawner.Place().y;
+  float top = 0;
+  for (const Handle<Box>& box : column) {
+    const float height = box->Height();
+    box->Restack(over, top + height / 2, columnFallTime);
+    over += Box::metre;
+    top += height;
   }
-  mainCamera.RiseOver(rise - Box::metre / 2);
+  mainCamera.RiseOver(top - Box::metre / 2);
   boxSpawner.widgets.pet->SetPose(PetPose::Cheer);
   co_await Seconds{columnFallTime};
   while (mainCamera.IsRising()) co_await NextFrame{};
+  for (const Handle<Box>& box : column) box->Stand();
+  SetTower();
   mainCamera.ActivateScanner();
   while (mainCamera.IsScanning()) co_await NextFrame{};
   boxSpawner.widgets.pet->SetPose(PetPose::Idle);
-  canDrop = true;
+  hasMissed = false;
 }
 
 }  // namespace zib

@@ -22,8 +22,6 @@ class StackerGameController : public Component {
         makeBox(std::move(makeBox)) {}
 
   void Play();
-  // False from the fall of a box into the sea until the rebuilt column stands.
-  bool CanDrop() const { return canDrop; }
   std::span<const Handle<Box>> Dropped() const { return {boxObjects.data(), dropped}; }
 
  private:
@@ -31,6 +29,7 @@ class StackerGameController : public Component {
   void OnUpdate() override;
   void AddBox();
   Box& GetBoxObject();
+  void SetTower();
   void Land(const Box& box, bool isPerfect);
   void GameOver(const Box& box);
   Routine Continue();
@@ -44,7 +43,8 @@ class StackerGameController : public Component {
   std::size_t dropped = 0;
   // How far under the airship the tower can still topple.
   float looseDepth = 0;
-  bool canDrop = true;
+  // From the fall of a box into the sea until the rebuilt column stands.
+  bool hasMissed = false;
 };
 
 }  // namespace zib

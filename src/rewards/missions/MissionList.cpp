@@ -35,9 +35,20 @@ Mission ReadMission(const Data& record, int number) {
   return mission;
 }
 
+std::optional<MissionReward> FindReward(const Wardrobe& wardrobe, int mission) {
+  for (const Category category : allCategories) {
+    const Catalogue& clothes = (*wardrobe.dressing)[category];
+    if (const auto index = clothes.items.Find(&Item::surprise, mission))
+      return MissionReward{clothes, *index, category};
+  }
+  const Catalogue& skies = *wardrobe.notifs->livingSky;
+  if (const auto index = skies.items.Find(&Item::surprise, mission)) return MissionReward{skies, *index, {}};
+  return {};
+}
+
 }  // namespace
 
-MissionList::MissionList(const Data& file)
+MissionList::MissionList(const Data& file, const Wardrobe& wardrobe)
     : points(file["points"].Int(0)),
       commonest(file["commonest"].Int(1)),
       rarest(file["rarest"].Int(commonest)) {
@@ -45,16 +56,13 @@ MissionList::MissionList(const Data& file)
   for (int number = 1; number <= ItemList::missionCount; ++number) {
     const std::optional<Data> record = records.Find(std::to_string(number));
     all.push_back(record ? ReadMission(*record, number) : Mission{.number = number});
+    if (!FindReward(wardrobe, number))
+      records.Fail(fmt::format("mission {} is the reward of no item in data/catalogues", number));
   }
 }
 
 MissionReward RewardOf(const Wardrobe& wardrobe, int mission) {
-  for (const Category category : allCategories) {
-    const Catalogue& clothes = (*wardrobe.dressing)[category];
-    if (const auto index = clothes.items.Find(&Item::surprise, mission)) return {clothes, *index, category};
-  }
-  const Catalogue& skies = *wardrobe.notifs->livingSky;
-  if (const auto index = skies.items.Find(&Item::surprise, mission)) return {skies, *index, {}};
+  if (auto reward = FindReward(wardrobe, mission)) return *reward;
   throw FatalError(fmt::format("data/catalogues: no item is the reward of mission {}", mission));
 }
 

@@ -29,7 +29,8 @@ struct Mission {
 };
 
 struct MissionList {
-  explicit MissionList(const Data& file);
+  // Refuses a file with a mission that would unlock no item of the wardrobe or of the living room's sky.
+  MissionList(const Data& file, const Wardrobe& wardrobe);
 
   const Mission& operator[](int number) const { return all.at(static_cast<std::size_t>(number - 1)); }
   // An object shows with a chance of one in this.

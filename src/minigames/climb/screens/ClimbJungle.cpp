@@ -21,14 +21,16 @@ ScrollingLayer& AddFronds(MiniGame& game, Object& stage, Side side) {
       edge, {.picture = game.Picture("Props/fronds"), .period = {0, period}, .parallax = 0.45f});
 }
 
+// The branch is drawn on the right, and the shoot with its pick-up across from it.
 SegmentWidgets BuildSegment(MiniGame& game, Object& tree) {
-  constexpr Vec2 bonusPlace{Climber::grip + 32, -6};
+  constexpr Vec2 bonusPlace{-(Climber::grip + 32), -6};
   Object& root = tree.AddChild();
   const SegmentWidgets segment{
       .root = root,
       .branch = AddImage(root, {.picture = game.Picture("Props/branch")}).GetObject(),
       .shoot = AddImage(root, {.picture = game.Picture("Props/shoot")}).GetObject(),
       .bonus = AddImage(root, {.at = bonusPlace, .hidden = true})};
+  segment.shoot->scale.x = -1;
   MoveTo(segment.bonus->GetObject(), bonusPlace + Vec2{0, 12},
          {.duration = 0.6f, .ease = Ease::InOutSine, .repeat = TweenDef::Repeat::PingPong});
   return segment;

@@ -104,7 +104,7 @@ void AddHiddenObjects(MissionsManager& manager, std::optional<Room> room, Object
 MissionsManager& BuildMissions(Wardrobe& wardrobe, RoomSets& sets, PanelQueue& panels) {
   Pet& pet = wardrobe.pet;
   MissionsManager& manager = panels.GetObject().Add<MissionsManager>(
-      wardrobe, sets, panels, MissionList(panels.GetEngine().resources.Read("data/missions")));
+      wardrobe, sets, panels, MissionList(panels.GetEngine().resources.Read("data/missions"), wardrobe));
   BuildMissionsPages(pet, manager);
   manager.widgets.openDoneMenu = [&wardrobe, &manager](const Mission& mission) -> Object& {
     return OpenDoneMenu(wardrobe, manager, mission);
