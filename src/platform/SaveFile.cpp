@@ -7,6 +7,7 @@
 
 #include "engine/core/FatalError.h"
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 
 namespace zib {
 namespace {
@@ -21,8 +22,11 @@ bool Exists(const fs::path& file) { return fs::exists(fs::symlink_status(file));
 // The system's own words, without the operation and the paths that a filesystem_error adds.
 std::string ReasonOf(const std::runtime_error& error) {
   const auto* system = dynamic_cast<const std::system_error*>(&error);
-  return system ? system->code().message() : error.what();
+  return Printable(system ? system->code().message() : error.what());
 }
+
+// A path comes from outside the game, and may hold anything but a zero.
+std::string Shown(const fs::path& path) { return Printable(path.string()); }
 
 bool AnyPartExists(const fs::path& file) { return Exists(file) || Exists(SaveDatabase::WalOf(file)); }
 
@@ -45,8 +49,8 @@ void SetAside(const fs::path& file, std::string_view why) {
     aside = file.parent_path() / fmt::format("unreadable-{}.db", number);
   }
   const bool hasWal = Exists(SaveDatabase::WalOf(file));
-  Log("{}; {} goes aside{} as {}", why, file.filename().string(), hasWal ? " with its log" : "",
-      aside.filename().string());
+  Log("{}; {} goes aside{} as {}", why, Shown(file.filename()), hasWal ? " with its log" : "",
+      Shown(aside.filename()));
   // The WAL goes last: without it, the file might pass for a sound but older save.
   if (Exists(file)) fs::rename(file, aside);
   if (AnyPartExists(file)) fs::rename(SaveDatabase::WalOf(file), SaveDatabase::WalOf(aside));
@@ -71,34 +75,36 @@ SaveFile::SaveFile(const fs::path& directory)
   try {
     if (!Exists(directory)) {
       // A directory that cannot be made yet is tried again with every save.
-      if (!Attempt([&] { fs::create_directories(directory); })) return;
+      if (!Attempt(Fault::Commit, [&] { fs::create_directories(directory); })) return;
     } else if (!fs::is_directory(directory)) {
-      throw FatalError(fmt::format("{} is not a directory", directory.string()));
+      throw FatalError(fmt::format("{} is not a directory", Shown(directory)));
     }
-    if (!Lock()) {
-      throw FatalError(fmt::format("the game is already running on the save in {}", directory.string()));
-    }
+    if (!Lock())
+      throw FatalError(fmt::format("the game is already running on the save in {}", Shown(directory)));
     Load();
   } catch (const FatalError&) {
     throw;
   } catch (const std::runtime_error& error) {
     // A new game in its place would be lost as soon as the old one could be read again.
-    throw FatalError(fmt::format("cannot read the save in {}: {}", directory.string(), ReasonOf(error)));
+    throw FatalError(fmt::format("cannot read the save in {}: {}", Shown(directory), ReasonOf(error)));
   }
 }
 
 SaveFile::~SaveFile() {
-  if (!unsaved.empty()) Attempt([&] { Write(); });
+  if (!unsaved.empty()) Attempt(Fault::Commit, [&] { Write(); });
   // Closing folds the WAL into the file and syncs it. The file is then read back, since a damage done to it
   // under the game may show no sooner.
   database.reset();
-  if (!saveIsSound || !unsaved.empty()) return;
-  if (!IsAtItsPath()) {
-    LoseTrack("removed or replaced");
-  } else if (!ReadsBack()) {
-    LoseTrack("damaged");
+  if (saveIsSound && unsaved.empty()) {
+    if (!IsAtItsPath()) {
+      LoseTrack("removed or replaced");
+    } else if (!ReadsBack()) {
+      LoseTrack("damaged");
+    }
+    if (!saveIsSound) Attempt(Fault::Commit, [&] { Write(); });
   }
-  if (!saveIsSound) Attempt([&] { WriteAnew(); });
+  if (!unsaved.empty())
+    Log("{} changed keys could not be saved in {}, and are lost", unsaved.size(), Shown(directory));
 }
 
 // The lock is on the directory itself, so it can be taken on a disk where no file can be made. A directory
@@ -128,13 +134,13 @@ void SaveFile::Load() {
       // goes aside with its save, which is written anew from what was read.
       for (const auto& [key, value] : values) unsaved.insert(key);
       const fs::path wal = SaveDatabase::WalOf(save);
-      Attempt([&] {
-        SetAside(save, fmt::format("{} is damaged, and frames of it cannot be applied", wal.string()));
+      Attempt(Fault::Commit, [&] {
+        SetAside(save, fmt::format("{} is damaged, and frames of it cannot be applied", Shown(wal)));
         Write();
       });
     } else if (!saved->isChecked) {
       // A save from before checksums is read as it is once, and from then on is checked.
-      Attempt([&] { WriteChanges(); });
+      Attempt(Fault::Commit, [&] { WriteChanges(); });
     }
   } else if (auto backedUp = ReadOrSetAside(backup)) {
     Log("going on from the backup of the last good launch");
@@ -151,11 +157,12 @@ std::optional<SaveDatabase::Contents> SaveFile::ReadOrSetAside(const fs::path& f
   try {
     return SaveDatabase::Read(file);
   } catch (const SaveDatabase::Damaged& damage) {
-    Attempt([&] { SetAside(file, fmt::format("cannot read {}: {}", file.string(), damage.what())); });
+    Attempt(Fault::Commit,
+            [&] { SetAside(file, fmt::format("cannot read {}: {}", Shown(file), damage.what())); });
     return std::nullopt;
   } catch (const std::runtime_error& error) {
     // A file that the disk or its permissions keep from us may be sound, and the only copy of the game.
-    throw FatalError(fmt::format("cannot read {}: {}", file.string(), ReasonOf(error)));
+    throw FatalError(fmt::format("cannot read {}: {}", Shown(file), ReasonOf(error)));
   }
 }
 
@@ -181,7 +188,7 @@ void SaveFile::Save() {
     --framesUntilRetry;
     if (framesUntilRetry > 0) return;
   }
-  if (!unsaved.empty() && !Attempt([&] { Write(); })) framesUntilRetry = framesBetweenRetries;
+  if (!unsaved.empty() && !Attempt(Fault::Commit, [&] { Write(); })) framesUntilRetry = framesBetweenRetries;
 }
 
 void SaveFile::Flush() {
@@ -189,7 +196,7 @@ void SaveFile::Flush() {
   Save();
   if (walIsSynced) return;
   const fs::path wal = SaveDatabase::WalOf(save);
-  walIsSynced = Attempt([&] {
+  walIsSynced = Attempt(Fault::Commit, [&] {
     if (Exists(wal)) SyncFile(wal);
   });
 }
@@ -197,7 +204,7 @@ void SaveFile::Flush() {
 void SaveFile::KeepBackup() {
   // Until the save is on disk, the old backup may be the only copy there is. From then on the new one
   // needs no sync: a power cut that tears it leaves the save whole, and the next launch takes another.
-  if (saveIsSound && unsaved.empty()) Attempt([&] { Replace(backup, values, Sync::No); });
+  if (saveIsSound && unsaved.empty()) Attempt(Fault::Backup, [&] { Replace(backup, values, Sync::No); });
 }
 
 void SaveFile::Write() {
@@ -219,9 +226,11 @@ void SaveFile::WriteChanges() {
 }
 
 void SaveFile::WriteAnew() {
+  // A directory that was moved away keeps the lock, which is to be taken on the one made in its place.
+  if (lock && !Exists(directory)) lock.reset();
   // A directory that was out of reach at launch may turn out to hold a save that this run never read.
   if (!lock && (Exists(save) || !Lock())) throw std::runtime_error("it holds another game");
-  SetAside(save, fmt::format("{} is not as the game left it", save.string()));
+  SetAside(save, fmt::format("{} is not as the game left it", Shown(save)));
   Replace(save, values, Sync::Yes);
   saveIdentity = IdentityOf(save);
   saveIsSound = true;
@@ -243,33 +252,53 @@ std::optional<SaveFile::Identity> SaveFile::IdentityOf(const fs::path& file) {
   return Identity{.device = status.st_dev, .inode = status.st_ino};
 }
 
-bool SaveFile::ReadsBack() const {
-  try {
-    return SaveDatabase::Read(save).values == values;
-  } catch (const SaveDatabase::Damaged&) {
-    return false;
-  } catch (const std::runtime_error&) {
-    // What keeps the file from being read now says nothing of what it holds.
-    return true;
-  }
+bool SaveFile::ReadsBack() {
+  bool isWhole = true;
+  // What keeps the file from being read now says nothing of what it holds.
+  Attempt(Fault::Read, [&] {
+    try {
+      isWhole = SaveDatabase::Read(save).values == values;
+    } catch (const SaveDatabase::Damaged&) {
+      isWhole = false;
+    }
+  });
+  return isWhole;
 }
 
 void SaveFile::LoseTrack(std::string_view how) {
-  Log("the save in {} was {} while the game ran; it is written anew from memory", directory.string(), how);
+  Log("the save in {} was {} while the game ran; it is written anew from memory", Shown(directory), how);
   database.reset();
   saveIsSound = false;
+  for (const auto& [key, value] : values) unsaved.insert(key);
 }
 
 template <typename Operation>
-bool SaveFile::Attempt(Operation operation) {
+bool SaveFile::Attempt(Fault kind, Operation operation) {
   try {
     operation();
     return true;
   } catch (const std::runtime_error& error) {
-    if (!faultIsLogged) Log("cannot save in {}, and will keep trying: {}", directory.string(), error.what());
-    faultIsLogged = true;
+    if (loggedFaults.insert(kind).second) LogFault(kind, error);
     database.reset();
     return false;
+  }
+}
+
+void SaveFile::LogFault(Fault kind, const std::runtime_error& error) const {
+  std::string why = ReasonOf(error);
+  // SQLite calls a save that may only be read "disk I/O error", or the system "Bad file descriptor".
+  for (const fs::path& path : {save, directory}) {
+    const bool isReadOnly =
+        access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM);
+    if (isReadOnly) {
+      why = fmt::format("{} is read-only", Shown(path));
+      break;
+    }
+  }
+  switch (kind) {
+    case Fault::Commit: Log("cannot save in {}, and will keep trying: {}", Shown(directory), why); break;
+    case Fault::Backup: Log("cannot keep the backup {}: {}", Shown(backup), why); break;
+    case Fault::Read: Log("cannot read back {}: {}", Shown(save), why); break;
   }
 }
 

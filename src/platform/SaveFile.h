@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
+#include <stdexcept>
 #include <string_view>
 
 #include "platform/FileDescriptor.h"
@@ -42,6 +44,9 @@ class SaveFile {
   };
   static std::optional<Identity> IdentityOf(const std::filesystem::path& file);
 
+  // Each kind is logged at its first failure in a run.
+  enum class Fault { Commit, Backup, Read };
+
   bool Lock();
   void Load();
   std::optional<SaveDatabase::Contents> ReadOrSetAside(const std::filesystem::path& file);
@@ -49,11 +54,12 @@ class SaveFile {
   void WriteChanges();
   void WriteAnew();
   bool IsAtItsPath();
-  bool ReadsBack() const;
+  bool ReadsBack();
   // The files are no longer those that this run wrote, and the whole save is to be written anew from memory.
   void LoseTrack(std::string_view how);
   template <typename Operation>
-  bool Attempt(Operation operation);
+  bool Attempt(Fault kind, Operation operation);
+  void LogFault(Fault kind, const std::runtime_error& error) const;
 
   const std::filesystem::path directory;
   const std::filesystem::path save;
@@ -68,7 +74,7 @@ class SaveFile {
   SavedKeys unsaved;
   bool saveIsSound = false;
   bool walIsSynced = true;
-  bool faultIsLogged = false;
+  std::set<Fault> loggedFaults;
   int framesUntilRetry = 0;
 };
 

@@ -215,7 +215,10 @@ TEST_F(Store, AFullDiskKeepsTheOldSaveIsLoggedOnceAndIsRetried) {
     EXPECT_TRUE(OnDisk() == Frame(1)) << "a retry waits";
     for (int frame = 0; frame < SaveFile::framesBetweenRetries; ++frame) prefs.Commit();
     EXPECT_TRUE(OnDisk() == prefs.All());
-    EXPECT_EQ(std::ranges::count(runLog.Text(), '\n'), 1) << runLog.Text();
+    // The backup that was to be taken fails too, and says so in its own words.
+    EXPECT_EQ(std::ranges::count(runLog.Text(), '\n'), 2) << runLog.Text();
+    EXPECT_EQ(LinesWith(runLog.Text(), "cannot save in"), 1) << runLog.Text();
+    EXPECT_EQ(LinesWith(runLog.Text(), "cannot keep the backup"), 1) << runLog.Text();
   }
 }
 
@@ -261,7 +264,8 @@ TEST_F(Store, AReadOnlySaveIsPlayedAndLeftAloneUntilItCanBeWritten) {
       prefs.Flush();
       prefs.Commit();
       EXPECT_TRUE(OnDisk() == Frame(3)) << wasKilled;
-      EXPECT_EQ(std::ranges::count(runLog.Text(), '\n'), 1) << runLog.Text();
+      EXPECT_EQ(std::ranges::count(runLog.Text(), '\n'), 2) << runLog.Text();
+      EXPECT_EQ(LinesWith(runLog.Text(), "is read-only"), 2) << runLog.Text();
     }
   });
 }

@@ -92,6 +92,7 @@ TEST_F(Store, ASaveRemovedReplacedOrDamagedUnderTheRunningGameIsWrittenAnewFromM
   };
   const Fault faults[] = {
       {"the directory removed", [&] { fs::remove_all(directory); }, true},
+      {"the directory moved away", [&] { fs::rename(directory, temp.Path() / "moved"); }, true},
       {"the save removed", [&] { fs::remove(save); }, true},
       {"another save put in its place",
        [&] {
@@ -110,6 +111,7 @@ TEST_F(Store, ASaveRemovedReplacedOrDamagedUnderTheRunningGameIsWrittenAnewFromM
 
   for (const auto& [name, cause, isFoundAtTheNextCommit] : faults) {
     fs::remove_all(directory);
+    fs::remove_all(temp.Path() / "moved");
     Launch(Frame(1));
     CapturedLog runLog;
     {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "engine/core/FatalError.h"
+#include "platform/SaveFile.h"
 #include "platform/SaveStore.h"
 
 namespace zib {
@@ -94,6 +97,71 @@ TEST_F(Store, ASaveDirectoryThatCannotBeReadStopsTheGameButOneThatCannotBeListed
     }
     EXPECT_THAT(log.Text(), IsEmpty());
   });
+}
+
+TEST_F(Store, EachKindOfFailureIsToldOnceInItsOwnWordsAndSoAreChangesLostAtTheExit) {
+  const fs::path backup = directory / "backup.db";
+  Launch(Frame(1));
+  fs::remove(backup);
+  fs::create_directory(backup);
+  std::optional<Preferences> prefs(directory);
+  Play(*prefs, Frame(2));
+  prefs->KeepBackup();
+  prefs->KeepBackup();
+  {
+    const FullDisk full(0);
+    Play(*prefs, Frame(3));
+    for (int frame = 0; frame <= SaveFile::framesBetweenRetries; ++frame) prefs->Commit();
+    prefs->Flush();
+    prefs->Commit();
+    prefs.reset();
+  }
+
+  const std::string& text = log.Text();
+  EXPECT_EQ(std::ranges::count(text, '\n'), 3) << text;
+  EXPECT_EQ(LinesWith(text, "cannot keep the backup " + backup.string() + ": Is a directory"), 1) << text;
+  EXPECT_EQ(LinesWith(text, "cannot save in " + directory.string() + ", and will keep trying"), 1) << text;
+  EXPECT_EQ(LinesWith(text, "400 changed keys could not be saved"), 1) << text;
+  EXPECT_TRUE(Saved() == Frame(2));
+}
+
+TEST_F(Store, ASaveThatMayOnlyBeReadIsCalledSo) {
+  AsOrdinaryUser([&] {
+    for (const fs::path& readOnly : {save, directory}) {
+      fs::remove_all(directory);
+      Launch(Frame(1));
+      fs::permissions(readOnly, fs::perms::owner_write, fs::perm_options::remove);
+      CapturedLog runLog;
+      {
+        Preferences prefs(directory);
+        Play(prefs, Frame(2));
+      }
+      const std::string& text = runLog.Text();
+      EXPECT_EQ(LinesWith(text, "cannot save in " + directory.string() +
+                                    ", and will keep trying: " + readOnly.string() + " is read-only"),
+                1)
+          << text;
+      EXPECT_EQ(LinesWith(text, "400 changed keys could not be saved"), 1) << text;
+      fs::permissions(readOnly, fs::perms::owner_write, fs::perm_options::add);
+      EXPECT_TRUE(Saved() == Frame(1)) << readOnly;
+    }
+  });
+}
+
+TEST_F(Store, ANameThatIsNotTextIsLoggedEscapedOnOneLine) {
+  const fs::path odd = temp.Path() / "line\nbreak\x7f \xff\xc0\x80 é";
+  const std::string shown = temp.Path().string() + "/line\\x0abreak\\x7f \\xff\\xc0\\x80 é";
+  Overwrite(odd, "");
+  EXPECT_THAT([&] { Preferences{odd}; }, ThrowsMessage<FatalError>(StrEq(shown + " is not a directory")));
+
+  fs::remove(odd);
+  {
+    Preferences prefs(odd);
+    Play(prefs, Frame(1));
+    fs::create_directory(odd / "backup.db");
+    prefs.KeepBackup();
+  }
+  EXPECT_EQ(log.Text(), "zib: cannot keep the backup " + shown + "/backup.db: Is a directory\n");
 }
 
 }  // namespace

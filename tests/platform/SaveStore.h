@@ -97,6 +97,17 @@ class FullDisk {
   rlimit before{};
 };
 
+// The lines of the log that hold the words.
+inline int LinesWith(const std::string& log, std::string_view words) {
+  int lines = 0;
+  for (std::size_t start = 0; start < log.size();) {
+    const std::size_t end = std::min(log.find('\n', start), log.size());
+    lines += std::string_view(log).substr(start, end - start).find(words) != std::string_view::npos ? 1 : 0;
+    start = end + 1;
+  }
+  return lines;
+}
+
 class Store : public testing::Test {
  protected:
   void Launch(const SavedValues& frame) {

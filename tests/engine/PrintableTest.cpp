@@ -1,0 +1,24 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Printable.h"
+
+namespace zib {
+namespace {
+
+TEST(Printable, WritesControlBytesAndWhatIsNotUtf8AsHexAndLeavesTheRest) {
+  for (const auto& [text, shown] : {
+           std::pair<std::string, std::string>{"Zoé ก 日本 🦄", "Zoé ก 日本 🦄"},
+           {std::string("a\0b\n\t\x7f", 6), "a\\x00b\\x0a\\x09\\x7f"},
+           {"\xff\xfe", "\\xff\\xfe"},
+           {"\xc3", "\\xc3"},                             // cut short
+           {"\xc0\x80", "\\xc0\\x80"},                    // a longer form of 0
+           {"\xed\xa0\x80", "\\xed\\xa0\\x80"},           // half of a UTF-16 pair
+           {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},  // beyond Unicode
+           {"\xe6\x97\xa5\xe6", "日\\xe6"},
+       }) {
+    EXPECT_EQ(Printable(text), shown) << shown;
+  }
+}
+
+}  // namespace
+}  // namespace zib
