@@ -3,6 +3,7 @@
 #include "app/CheckAssets.h"
 #include "engine/animation/Clip.h"
 #include "minigames/GameList.h"
+#include "minigames/frame/GamePet.h"
 #include "minigames/frame/screens/GameScene.h"
 #include "platform/LocalStoreReview.h"
 #include "rewards/city/TravelManager.h"
@@ -45,6 +46,7 @@ App::App(const EngineDef& def, const Platform& platform)
   // Beside the first scene's building; a fault in them is told before the game goes on.
   Workers::Task checking = engine.workers.Start([this] { CheckAssets(engine.resources, engine.workers); });
   shell.gameServices.SetOverlay(engine.Overlay().Root());
+  CastInterludes();
   engine.SetBackdrop("Background/Frame");
   engine.AddScene(bootScene, [this](Scene& scene) {
     engine.LastingScene().Root().Add<Controller>(shell);
@@ -68,6 +70,19 @@ App::App(const EngineDef& def, const Platform& platform)
 }
 
 App::~App() { CloseScene(); }
+
+// The player's own pet stars in the videos, dressed as it is; the film draws its shadow.
+void App::CastInterludes() {
+  videos.isCue = &GamePet::IsCue;
+  videos.casting = [this](Object& place, const Film& film) -> std::function<void(std::string_view)> {
+    const Handle<GamePet> star =
+        AddGamePet(place, shell.prefs, Clothes(engine.resources),
+                   {.name = "video.pet", .height = film.starHeight, .hasShadow = false});
+    return [star](std::string_view cue) {
+      if (star) star->Cue(cue);
+    };
+  };
+}
 
 // The scene's last steps may still use the state that goes before the engine does.
 void App::CloseScene() { engine.CurrentScene().Root().Destroy(); }

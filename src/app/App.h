@@ -50,6 +50,7 @@ class App {
   };
 
   void CloseScene();
+  void CastInterludes();
 
   FrameClock clock;
   Engine engine;

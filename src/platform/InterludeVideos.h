@@ -1,10 +1,11 @@
-// The offline form of rewarded videos: a short animated interlude of our own, shown over the game.
+// The offline form of rewarded videos: short animated films of our own, shown over the game in turn.
 #pragma once
 
 #include <optional>
 
 #include "engine/scene/Object.h"
 #include "platform/Videos.h"
+#include "platform/screens/InterludeScreen.h"
 
 namespace zib {
 
@@ -20,13 +21,20 @@ class InterludeVideos : public Component, public Videos {
 
   // Off, it behaves like a service that has nothing to offer.
   bool isAvailable = true;
+  // Who stars in the films; they also play without.
+  Casting casting;
+  // What `casting` answers to, for reading the films.
+  std::function<bool(std::string_view)> isCue = [](std::string_view) { return true; };
 
  private:
+  const Film& NextFilm();
   void Finish(const Signal<>& outcome);
 
   std::optional<VideoAudience> audience;
   bool isLoaded = false;
   Handle<Object> playing;
+  std::vector<Film> films;
+  std::size_t nextFilm = 0;
 };
 
 }  // namespace zib

@@ -93,6 +93,16 @@ TEST(Bath, SpongeAndShowerWashThePetAtAnySizeAndLeavingPaysThePoints) {
   }
 }
 
+TEST(Bath, ABathThatCrossesALevelLevelsUpAsSoonAsTheBathIsLeft) {
+  Game game(PetWith({{"Level", 1}, {"BarLevel", 101}, {"Dirt_Time", longAgo}}));
+  Enter(game, "bathroom.bath");
+  Wash(game);
+  EXPECT_EQ(game.Wait(3).Int("Level"), 1) << "the points wait for the way out";
+  game.Tap("bath.back").Wait(8);
+  EXPECT_EQ(game.Int("Level"), 2);
+  EXPECT_EQ(game.Find<RoomNavigator>().Current(), Room::Bathroom);
+}
+
 TEST(Bath, RubbingOnTheSpotCountsAsManyContacts) {
   Game game(PetWith({}));
   Enter(game, "bathroom.bath");

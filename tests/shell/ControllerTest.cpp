@@ -1,4 +1,5 @@
 #include "engine/render/Font.h"
+#include "minigames/frame/GamePet.h"
 #include "shell/Controller.h"
 #include "support/Game.h"
 
@@ -89,6 +90,24 @@ TEST_F(Interlude, GoesToTheMiniGameWhileOneIsPlayedAndNowhereWhenThatIsGone) {
     EXPECT_EQ(heard, "game ");
     EXPECT_TRUE(videos.IsReady());
   }
+}
+
+TEST_F(Interlude, EachFilmStarsThePetAsItIsDressedAndTheFilmsTakeTurns) {
+  game.Prefs().SetInt("Character_Custom_HatsInit", 2);
+  std::set<std::string> films;
+  for (int showing = 0; showing < 3; ++showing) {
+    videos.Show();
+    game.Wait(0.5);
+    const Object* star = game.GetEngine().Overlay().Root().Find("video.pet");
+    ASSERT_NE(star, nullptr);
+    EXPECT_NE(star->Get<GamePet>()->rig.hats->GetTexture("_MainTex"), nullptr);
+    for (const char* film : {"video.Meadow", "video.Balloons", "video.Trampoline"}) {
+      if (game.Shows(film)) films.insert(film);
+    }
+    game.Wait(6);
+  }
+  EXPECT_EQ(films.size(), 3U);
+  EXPECT_EQ(heard, "home home home ");
 }
 
 TEST(SignIn, FailsSucceedsAndEndsFromTheOptionsEvenAfterARunThatLeftItPending) {

@@ -4,6 +4,21 @@
 #include "wardrobe/Dresser.h"
 
 namespace zib {
+namespace {
+
+constexpr std::array poseNames{"Idle",  "Run",   "Jump",  "Fly",   "Fall", "Dizzy",
+                               "Cheer", "Climb", "Carry", "Think", "Wave"};
+constexpr std::array reactionNames{"Flap", "Land", "Happy", "Hurt"};
+constexpr std::array reactionTriggers{"FLAP", "LAND", "HAPPY", "HURT"};
+
+template <std::size_t size>
+std::optional<std::size_t> IndexOf(const std::array<const char*, size>& names, std::string_view name) {
+  const auto* found = std::ranges::find(names, name);
+  if (found == names.end()) return std::nullopt;
+  return static_cast<std::size_t>(found - names.begin());
+}
+
+}  // namespace
 
 void GamePet::SetPose(PetPose newPose) {
   if (std::exchange(pose, newPose) != newPose && IsStarted()) ShowPose();
@@ -15,8 +30,16 @@ void GamePet::ShowPose() {
 }
 
 void GamePet::React(PetReaction reaction) {
-  constexpr std::array triggers{"FLAP", "LAND", "HAPPY", "HURT"};
-  Trigger(triggers.at(static_cast<std::size_t>(reaction)));
+  Trigger(reactionTriggers.at(static_cast<std::size_t>(reaction)));
+}
+
+void GamePet::Cue(std::string_view name) {
+  if (const auto pose = IndexOf(poseNames, name)) SetPose(static_cast<PetPose>(*pose));
+  if (const auto reaction = IndexOf(reactionNames, name)) React(static_cast<PetReaction>(*reaction));
+}
+
+bool GamePet::IsCue(std::string_view name) {
+  return IndexOf(poseNames, name) || IndexOf(reactionNames, name);
 }
 
 void GamePet::Trigger(std::string_view name) {
@@ -35,10 +58,14 @@ void GamePet::OnStart() {
 }
 
 GamePet& AddGamePet(const MiniGame& game, Object& parent, const GamePetDef& def) {
+  return AddGamePet(parent, game.shell.prefs, game.clothes, def);
+}
+
+GamePet& AddGamePet(Object& parent, const Preferences& prefs, const Clothes& clothes, const GamePetDef& def) {
   Object& object = parent.AddChild({.name = def.name, .at = def.at});
   const PetRig rig = BuildPetRig(object, "models/GamePetMachine");
-  Dress(rig, Look::Load(game.shell.prefs, game.clothes), game.clothes);
-  rig.clip->SetFloat("GROW", static_cast<float>(growth::Stored(game.shell.prefs)));
+  Dress(rig, Look::Load(prefs, clothes), clothes);
+  rig.clip->SetFloat("GROW", static_cast<float>(growth::Stored(prefs)));
   rig.Part("shadow")->SetActive(def.hasShadow);
   GamePet& pet = object.Add<GamePet>(rig, def.height);
   pet.SetPose(def.pose);

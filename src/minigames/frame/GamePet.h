@@ -29,6 +29,9 @@ class GamePet : public Component {
   void SetPose(PetPose newPose);
   // Played once, and then the pose again.
   void React(PetReaction reaction);
+  // A pose or a reaction by its name, such as "Run" or "Happy"; a name that is neither does nothing.
+  void Cue(std::string_view name);
+  static bool IsCue(std::string_view name);
 
   const PetRig rig;
 
@@ -43,5 +46,7 @@ class GamePet : public Component {
 };
 
 GamePet& AddGamePet(const MiniGame& game, Object& parent, const GamePetDef& def);
+// Outside a game, as in the reward videos.
+GamePet& AddGamePet(Object& parent, const Preferences& prefs, const Clothes& clothes, const GamePetDef& def);
 
 }  // namespace zib
