@@ -18,13 +18,17 @@ constexpr float popStagger = 0.04f;
 
 std::string Art(std::string_view name) { return fmt::format("Atlas/Achievements/{}", name); }
 
-void AddProgress(Object& face, const std::string& name, float progress, int goal) {
-  constexpr Vec2 size{172, 36};
-  ProgressBar& bar = AddProgressBar(face, {.at = {0, -24}, .size = size, .color = Color::Hex(0x6fe08a)});
-  Tween(bar.GetObject(), TweenChannel::Other, {.duration = 0.7f, .ease = Ease::OutCubic, .delay = 0.3f},
-        [&bar, progress](float t) { bar.SetValue(progress * t); });
+// A ring round the trophy fills as the counter climbs, and the count sits on its foot.
+void AddProgress(Object& badge, const std::string& name, float progress, int goal) {
+  AddImage(badge, {.picture = Art("ringTrack")});
+  Image& ring = AddImage(badge, {.picture = Art("ring")});
+  ring.fill = Image::Fill::Clockwise;
+  ring.SetFillAmount(0);
+  Tween(ring.GetObject(), TweenChannel::Other, {.duration = 0.7f, .ease = Ease::OutCubic, .delay = 0.3f},
+        [&ring, progress](float t) { ring.SetFillAmount(progress * t); });
+  Object& foot = AddPill(badge, {0, -68}, {124, 42}, palette::white).GetObject();
   const std::string count = fmt::format("{}/{}", RoundToInt(progress * static_cast<float>(goal)), goal);
-  AddLabel(bar.GetObject(), {.name = name + ".count", .text = count, .box = size, .style = {.size = 24}});
+  AddLabel(foot, {.name = name + ".count", .text = count, .box = {112, 36}, .style = {.size = 26}});
 }
 
 Object& AddCard(Object& wall, const Achievement& achievement, float progress) {
@@ -35,21 +39,24 @@ Object& AddCard(Object& wall, const Achievement& achievement, float progress) {
   Object& face = card.Face();
   AddImage(face, {.picture = Art(isEarned ? "cardEarned" : "card")});
 
-  Object& badge = face.AddChild({.at = {0, isEarned ? 44 : 58}});
-  AddImage(badge, {.picture = Art(isEarned ? "rosette" : "disc")});
-  AddImage(badge, {.picture = Art(achievement.id), .at = {0, 2}});
+  Object& badge = face.AddChild({.at = {0, 44}});
   card.clicked.Connect([&badge] { Wobble(badge); });
+  // Won, it is a medal in full colour; until then, a pale picture in a hollow.
+  AddImage(badge, {.picture = Art(isEarned ? "rosette" : "disc")});
+  AddImage(badge, {.picture = Art(achievement.id),
+                   .at = {0, 2},
+                   .color = isEarned ? palette::white : palette::white.WithAlpha(0.45f)});
   if (isEarned) {
     AddImage(badge, {.name = name + ".earned", .picture = Art("earned"), .at = {0, -64}});
   } else {
-    AddProgress(face, name, progress, goal);
+    AddProgress(badge, name, std::max(progress, 0.f), goal);
   }
 
   const Localization& texts = wall.GetScene().GetEngine().localization;
   AddLabel(face, {.name = name + ".text",
                   .text = texts.Text("Achievement " + achievement.id, goal),
-                  .at = {0, -82},
-                  .box = {186, 62},
+                  .at = {0, -84},
+                  .box = {190, 62},
                   .style = {.size = 26}});
   return card.GetObject();
 }
