@@ -1,5 +1,8 @@
 #include <fmt/core.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "album/stickers/StickerDraw.h"
 #include "album/stickers/StickerExchange.h"
 #include "support/Game.h"
@@ -141,6 +144,20 @@ TEST(StickerDraw, SilverIsFiveTimesAndGoldTenTimesAsRare) {
   EXPECT_NEAR(byNumber[1] / byNumber[12], 10, 0.7);
 }
 
+TEST(StickerDraw, EveryStickerHasANameOfItsOwnInEveryLanguage) {
+  const AlbumList albums(Data::Load(ZIB_SOURCE_DIR "/assets/data/album.json"));
+  for (const auto& language : std::filesystem::directory_iterator(ZIB_SOURCE_DIR "/assets/locale")) {
+    const auto names = nlohmann::json::parse(std::ifstream(language.path() / "stickers.json"));
+    std::set<std::string> named;
+    for (const Sticker sticker : albums.stickers) {
+      const auto name = names.find(sticker.Name());
+      ASSERT_NE(name, names.end()) << language.path().filename() << " lacks " << sticker.Name();
+      EXPECT_TRUE(named.insert(*name).second)
+          << language.path().filename() << " gives two stickers " << *name;
+    }
+  }
+}
+
 TEST(StickerDraw, DrawsAddedMeanwhileAreKeptAndStoppingLeavesTheRestPending) {
   Game game({{"Stickers_Won", 3}});
   OpenAlbum(game).Tap("draw.open").Wait(1);
@@ -173,8 +190,8 @@ TEST(StickerExchange, SellsItsSavedOfferWhileTheCoinsLast) {
              {"Album5_Notifs_Sticker1", stuck},
              {"Album9_Change_Sticker12", 1}});
   OpenAlbum(game).Tap("album.exchange").Wait(0.6);
-  EXPECT_EQ(game.TextOf("exchange.name"), "Beach 3");
-  EXPECT_EQ(game.Tap("exchange.previous").TextOf("exchange.name"), "Farm 12");
+  EXPECT_EQ(game.TextOf("exchange.name"), "Palm tree");
+  EXPECT_EQ(game.Tap("exchange.previous").TextOf("exchange.name"), "Tractor");
   game.Tap("exchange.close").Wait(0.5).Tap("album.exchange").Wait(0.6);
   EXPECT_EQ(std::ranges::count_if(game.Find<StickerExchange>().Offers(), &std::optional<Sticker>::has_value),
             3);

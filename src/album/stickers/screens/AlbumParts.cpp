@@ -17,9 +17,7 @@ void AddNumber(Object& parent, Sticker sticker, Vec2 at, Tone tone) {
   AddBadge(parent, {.text = std::to_string(sticker.number), .at = at, .box = {52, 48}}, tone);
 }
 
-std::string Caption(const AlbumManager& album, Sticker sticker) {
-  return fmt::format("{} {}", Localized(album.GetObject(), album.albums[sticker.album].name), sticker.number);
-}
+std::string Caption(const Object& anyObject, Sticker sticker) { return Localized(anyObject, sticker.Name()); }
 
 void AddEffect(Object& parent, std::string_view effect) {
   parent.GetScene().Instantiate(fmt::format("Particles/Particle - {}", effect), parent);

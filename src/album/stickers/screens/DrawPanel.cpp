@@ -65,7 +65,7 @@ void ShowDrawn(Object& stage, const AlbumManager& album, Sticker sticker, int ra
   AddSticker(show, sticker, {0, 0}, 2.3f).name = "sticker";
   AddRarity(show, rarity);
   Object& caption = show.AddChild({.name = "caption", .at = {0, -300}});
-  AddTitle(caption, {.name = "draw.name", .text = Caption(album, sticker), .box = {400, 88}}, Tone::Second);
+  AddTitle(caption, {.name = "draw.name", .text = Caption(stage, sticker), .box = {400, 88}}, Tone::Second);
   if (isDuplicate) {
     AddPriceTag(caption, {.name = "draw.coins",
                           .icon = KitPicture("coin"),
