@@ -33,6 +33,20 @@ std::vector<Sticker> Marked(Game& game, std::string (Sticker::*key)() const) {
   return marked;
 }
 
+// The mean of its red, green and blue, from 0 to 255.
+int Lightness(const std::vector<std::uint8_t>& pixels, Vec2 at, int width = 720) {
+  const std::uint8_t* pixel = &pixels.at(4 * (static_cast<int>(at.y) * width + static_cast<int>(at.x)));
+  return (pixel[0] + pixel[1] + pixel[2]) / 3;
+}
+
+// The picture of a page's mark on that object, or in the title.
+std::string MarkOn(Game& game, std::string_view object) {
+  const Object* on = game.GetEngine().CurrentScene().Root().Find(object);
+  if (object == "album.title") on = on->Parent();
+  const Object* mark = on->Find("icon");
+  return mark ? mark->Get<Image>()->Path() : "none";
+}
+
 void StickInto(Game& game, int slot) {
   game.Drag("album.waiting", fmt::format("album.slot{}", slot)).Wait(0.6);
 }
@@ -70,6 +84,24 @@ TEST(Stickers, OneDroppedOnAnotherSlotGoesBackWithItsHint) {
   EXPECT_EQ(game.Int("Album3_Notifs_Sticker7"), waiting);
   EXPECT_EQ(game.Locate("album.waiting"), holder);
   EXPECT_TRUE(game.Shows("album.hint"));
+}
+
+TEST(Stickers, AWaitingStickerBearsTheMarkOfItsPageWhichItTurnsTo) {
+  Game game({{"Album5_Notifs_Sticker2", waiting}});
+  OpenAlbum(game);
+  EXPECT_NE(MarkOn(game, "album.waiting"), MarkOn(game, "album.title"));
+  game.Press("album.waiting");
+  EXPECT_EQ(game.TextOf("album.index"), "5/20");
+  EXPECT_EQ(MarkOn(game, "album.waiting"), MarkOn(game, "album.title"));
+  game.Release();
+}
+
+TEST(Stickers, AnEmptySlotShowsTheShapeOfItsStickerPlainly) {
+  Game game;
+  // The frog's shape covers the middle of its slot and leaves the corners of the plate.
+  const Vec2 slot = OpenAlbum(game).Locate("album.slot3");
+  const std::vector<std::uint8_t> pixels = game.Pixels();
+  EXPECT_GT(Lightness(pixels, slot + Vec2{56, 56}) - Lightness(pixels, slot), 40);
 }
 
 TEST(Stickers, WhileThePetSleepsTheExperienceWaitsForALaterExit) {

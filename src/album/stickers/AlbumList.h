@@ -16,6 +16,8 @@ struct Sticker {
   // Such as "Album3_Sticker7", which names its picture, its text and its keys.
   std::string Name() const { return Key(""); }
   std::string Picture() const { return "Stickers/" + Name(); }
+  // Its silhouette, which marks its slot.
+  std::string Shape() const { return Picture() + "Shape"; }
   std::string CopiesKey() const { return Name(); }
   std::string StateKey() const { return Key("_Notifs"); }
   std::string OfferKey() const { return Key("_Change"); }
