@@ -1,5 +1,8 @@
 #include <fmt/core.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "album/stickers/StickerDraw.h"
 #include "album/stickers/StickerExchange.h"
 #include "support/Game.h"
@@ -28,6 +31,20 @@ std::vector<Sticker> Marked(Game& game, std::string (Sticker::*key)() const) {
   std::vector<Sticker> marked = game.Find<AlbumManager>().albums.stickers;
   std::erase_if(marked, [&](Sticker sticker) { return game.Int((sticker.*key)()) == 0; });
   return marked;
+}
+
+// The mean of its red, green and blue, from 0 to 255.
+int Lightness(const std::vector<std::uint8_t>& pixels, Vec2 at, int width = 720) {
+  const std::uint8_t* pixel = &pixels.at(4 * (static_cast<int>(at.y) * width + static_cast<int>(at.x)));
+  return (pixel[0] + pixel[1] + pixel[2]) / 3;
+}
+
+// The picture of a page's mark on that object, or in the title.
+std::string MarkOn(Game& game, std::string_view object) {
+  const Object* on = game.GetEngine().CurrentScene().Root().Find(object);
+  if (object == "album.title") on = on->Parent();
+  const Object* mark = on->Find("icon");
+  return mark ? mark->Get<Image>()->Path() : "none";
 }
 
 void StickInto(Game& game, int slot) {
@@ -67,6 +84,24 @@ TEST(Stickers, OneDroppedOnAnotherSlotGoesBackWithItsHint) {
   EXPECT_EQ(game.Int("Album3_Notifs_Sticker7"), waiting);
   EXPECT_EQ(game.Locate("album.waiting"), holder);
   EXPECT_TRUE(game.Shows("album.hint"));
+}
+
+TEST(Stickers, AWaitingStickerBearsTheMarkOfItsPageWhichItTurnsTo) {
+  Game game({{"Album5_Notifs_Sticker2", waiting}});
+  OpenAlbum(game);
+  EXPECT_NE(MarkOn(game, "album.waiting"), MarkOn(game, "album.title"));
+  game.Press("album.waiting");
+  EXPECT_EQ(game.TextOf("album.index"), "5/20");
+  EXPECT_EQ(MarkOn(game, "album.waiting"), MarkOn(game, "album.title"));
+  game.Release();
+}
+
+TEST(Stickers, AnEmptySlotShowsTheShapeOfItsStickerPlainly) {
+  Game game;
+  // The frog's shape covers the middle of its slot and leaves the corners of the plate.
+  const Vec2 slot = OpenAlbum(game).Locate("album.slot3");
+  const std::vector<std::uint8_t> pixels = game.Pixels();
+  EXPECT_GT(Lightness(pixels, slot + Vec2{56, 56}) - Lightness(pixels, slot), 40);
 }
 
 TEST(Stickers, WhileThePetSleepsTheExperienceWaitsForALaterExit) {
@@ -141,6 +176,20 @@ TEST(StickerDraw, SilverIsFiveTimesAndGoldTenTimesAsRare) {
   EXPECT_NEAR(byNumber[1] / byNumber[12], 10, 0.7);
 }
 
+TEST(StickerDraw, EveryStickerHasANameOfItsOwnInEveryLanguage) {
+  const AlbumList albums(Data::Load(ZIB_SOURCE_DIR "/assets/data/album.json"));
+  for (const auto& language : std::filesystem::directory_iterator(ZIB_SOURCE_DIR "/assets/locale")) {
+    const auto names = nlohmann::json::parse(std::ifstream(language.path() / "stickers.json"));
+    std::set<std::string> named;
+    for (const Sticker sticker : albums.stickers) {
+      const auto name = names.find(sticker.Name());
+      ASSERT_NE(name, names.end()) << language.path().filename() << " lacks " << sticker.Name();
+      EXPECT_TRUE(named.insert(*name).second)
+          << language.path().filename() << " gives two stickers " << *name;
+    }
+  }
+}
+
 TEST(StickerDraw, DrawsAddedMeanwhileAreKeptAndStoppingLeavesTheRestPending) {
   Game game({{"Stickers_Won", 3}});
   OpenAlbum(game).Tap("draw.open").Wait(1);
@@ -182,8 +231,8 @@ TEST(StickerExchange, SellsItsSavedOfferWhileTheCoinsLast) {
              {"Album5_Notifs_Sticker1", stuck},
              {"Album9_Change_Sticker12", 1}});
   OpenAlbum(game).Tap("album.exchange").Wait(0.6);
-  EXPECT_EQ(game.TextOf("exchange.name"), "Beach 3");
-  EXPECT_EQ(game.Tap("exchange.previous").TextOf("exchange.name"), "Farm 12");
+  EXPECT_EQ(game.TextOf("exchange.name"), "Palm tree");
+  EXPECT_EQ(game.Tap("exchange.previous").TextOf("exchange.name"), "Tractor");
   game.Tap("exchange.close").Wait(0.5).Tap("album.exchange").Wait(0.6);
   EXPECT_EQ(std::ranges::count_if(game.Find<StickerExchange>().Offers(), &std::optional<Sticker>::has_value),
             3);

@@ -133,6 +133,20 @@ TEST_F(PictureBaking, AnIconThatIsAnAliasMirrorsItsParent) {
   EXPECT_EQ(Pixel("right", "right", last - fingerX, belowFinger), clear);
 }
 
+TEST_F(PictureBaking, AVariantDrawsTheIconOfEachPictureThatHasOneAgain) {
+  Write("Kit/_card.svg", Svg("-8 -8 16 16", R"(<rect x="-8" y="-8" width="16" height="16" fill="#00f"/>
+                                                 <use href="#icon" x="-4" y="-4" width="8" height="8"/>)"));
+  Write("Kit/_shape.svg", Svg("-8 -8 16 16", R"svg(
+    <filter id="red"><feFlood flood-color="#f00"/><feComposite in2="SourceAlpha" operator="in"/></filter>
+    <use href="#icon" x="-8" y="-8" width="16" height="16" filter="url(#red)"/>)svg"));
+  Write("Kit/plain.svg", Filled("0 0 8 8", "blue"));
+  Write("Kit/pictures.json", R"({"variants": {"Shape": "_shape.svg"},
+                                 "pictures": {"ball": {"from": "_card.svg", "icon": "basketball"}}})");
+  EXPECT_THAT(Bake(), ElementsAre("Kit/ball", "Kit/ballShape", "Kit/plain"));
+  EXPECT_EQ(Pixel("Kit/ball", "ball", 0, 0), blue);
+  EXPECT_EQ(Pixel("Kit/ballShape", "ballShape", 12, 12), red);
+}
+
 TEST_F(PictureBaking, APrefixNamesTheIconsOfItsOwnPackageOnly) {
   Write("pictures.json", R"({"pictures": {"japan": {"icon": "flag-jp", "size": 64},
                                           "golf": {"icon": "flag-in-hole", "size": 64}}})");
@@ -212,6 +226,8 @@ TEST_F(PictureBaking, ABadSourceIsOneLineThatNamesIt) {
       {"pictures.json", R"({"pictures": {"a": {"from": "b.svg"}}})", "json: pictures.a: there is no drawing"},
       {"pictures.json", R"({"frames": [{"of": "Hats", "in": "Kit/_big.svg"}]})",
        "frames[0]: there is no folder"},
+      {"pictures.json", R"({"variants": {"B": "b.svg"}, "pictures": {"a": {"icon": "star", "size": 8}}})",
+       "json: variants.B: there is no drawing"},
       {"Kit/pictures.json",
        R"({"atlas": true, "pictures": {"a": {"from": "_big.svg"}, "b": {"from": "_big.svg"}}})",
        "Kit: the atlas does not fit"},

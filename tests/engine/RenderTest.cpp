@@ -185,6 +185,30 @@ TEST_F(Drawing, APictureLooksTheSameAfterTheWindowShrankAndGrewBack) {
   EXPECT_TRUE(before == pixels);
 }
 
+TEST_F(Drawing, TwoColouredLettersShadeFromTheirFootToTheirTopInTheirOwnSpace) {
+  engine.SetFont(engine.resources.LoadFont("Atlas/Fonts/Font_Base"));
+  Label& label = AddLabel(Root(), {.text = "HIH",
+                                   .box = {600, 300},
+                                   .style = {.size = 200, .color = green, .bottom = red, .shadow = blue}});
+  // The red and the green of the lit pixels a share of the way up the lit box.
+  const auto shades = [this](const Rect& lit, float share) {
+    glm::ivec2 sum{0};
+    const float y = Mix(lit.min.y, lit.max.y, share);
+    for (float x = lit.min.x; x <= lit.max.x; ++x)
+      sum += glm::ivec2{At({x, y}) >> 16, At({x, y}) >> 8 & 0xff};
+    return sum;
+  };
+  for (const auto& [turn, shadow, foot] : {std::tuple{0.f, 0.04f, 0.2f}, {180.f, 0.96f, 0.8f}}) {
+    label.GetObject().rotation = turn;
+    Draw();
+    const Rect lit = Lit();
+    const glm::ivec2 low = shades(lit, foot), high = shades(lit, 1 - foot);
+    EXPECT_GT(low.x, 3 * low.y) << turn;
+    EXPECT_GT(high.y, 3 * high.x) << turn;
+    EXPECT_EQ(shades(lit, shadow), glm::ivec2{0}) << "the shadow is blue, " << turn;
+  }
+}
+
 TEST_F(Drawing, TextOfEveryScriptFillsItsBoxAndStaysInIt) {
   const std::pair<std::string, std::string> rows[] = {
       {"Base", "Đã đến giờ ăn rồi, mình đói bụng quá đi mất thôi!"},

@@ -13,8 +13,12 @@ struct Sticker {
   int album = 0;
   int number = 0;
 
-  std::string Picture() const { return "Stickers/" + CopiesKey(); }
-  std::string CopiesKey() const { return Key(""); }
+  // Such as "Album3_Sticker7", which names its picture, its text and its keys.
+  std::string Name() const { return Key(""); }
+  std::string Picture() const { return "Stickers/" + Name(); }
+  // Its silhouette, which marks its slot.
+  std::string Shape() const { return Picture() + "Shape"; }
+  std::string CopiesKey() const { return Name(); }
   std::string StateKey() const { return Key("_Notifs"); }
   std::string OfferKey() const { return Key("_Change"); }
   std::string Key(std::string_view kind) const;

@@ -97,11 +97,23 @@ void Renderer::AddTriangles(const DrawContext& context, const Texture& texture,
                             std::span<const Corner> corners, const Paint& paint) {
   if (corners.empty() || paint.color.a <= 0) return;
   const auto color = Premultiply(paint, context.alpha);
+  float foot = corners.front().position.y, top = foot;
+  if (paint.bottom) {
+    for (const Corner& corner : corners) {
+      foot = std::min(foot, corner.position.y);
+      top = std::max(top, corner.position.y);
+    }
+  }
+  const auto colorAt = [&](float y) {
+    if (!paint.bottom || top <= foot) return color;
+    return Premultiply({Mix(*paint.bottom, paint.color, (y - foot) / (top - foot)), paint.additive},
+                       context.alpha);
+  };
   const Vec2 first = context.toWorld * corners.front().position;
   Rect box{first, first};
   scratch.clear();
   for (const Corner& corner : corners) {
-    scratch.push_back({{context.toWorld * corner.position, corner.uv}, color});
+    scratch.push_back({{context.toWorld * corner.position, corner.uv}, colorAt(corner.position.y)});
     box = box.Including(scratch.back().corner.position);
   }
   if (!box.Overlaps(context.clip)) return;

@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct Paint {
   Color color;
   // Adds light instead of covering.
   bool additive = false;
+  // With it, the colour at the foot of what is drawn, which shades up into `color` at its top, in its own
+  // space.
+  std::optional<Color> bottom;
 };
 
 // Where a component is asked to draw.

@@ -104,10 +104,16 @@ Object& AddPanel(Object& parent, Vec2 at, Vec2 size) {
   return panel;
 }
 
-Label& AddTitle(Object& parent, const LabelDef& def, Tone tone) {
+Label& AddTitle(Object& parent, const LabelDef& def, Tone tone, const std::string& icon) {
   Object& strip = AddButtonPlate(parent, def.box, tone, def.at).GetObject();
   const TextStyle style = TextOn(tone, def.box.y / 2);
-  return AddLabel(strip, {def.name, def.text, {0, faceLift}, def.box - Vec2{48, 24}, style});
+  const Vec2 box = def.box - Vec2{48, 24};
+  if (icon.empty()) return AddLabel(strip, {def.name, def.text, {0, faceLift}, box, style});
+  const float side = def.box.y * 0.72f;
+  const float taken = side + 8;
+  AddImage(strip,
+           {.name = "icon", .picture = icon, .at = {(side - box.x) / 2, faceLift}, .size = Vec2{side}});
+  return AddLabel(strip, {def.name, def.text, {taken / 2, faceLift}, box - Vec2{taken, 0}, style});
 }
 
 Object& AddBlocker(Object& parent, const ObjectDef& def, std::optional<Vec2> size) {

@@ -57,8 +57,9 @@ Label& AddLabel(Object& parent, const LabelDef& def);
 Image& AddPill(Object& parent, Vec2 at, Vec2 size, Color color);
 // A cream card, which blocks what it covers.
 Object& AddPanel(Object& parent, Vec2 at, Vec2 size);
-// A glossy strip with a heading on it.
-Label& AddTitle(Object& parent, const LabelDef& def, Tone tone = Tone::Selected);
+// A glossy strip with a heading on it; with an icon, the picture leads and the word follows.
+Label& AddTitle(Object& parent, const LabelDef& def, Tone tone = Tone::Selected,
+                const std::string& icon = {});
 
 // Swallows touches; without a size, those of the whole screen.
 Object& AddBlocker(Object& parent, const ObjectDef& def, std::optional<Vec2> size = {});

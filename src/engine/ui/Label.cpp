@@ -21,6 +21,19 @@ Affine Snapped(Affine place, const Display& display) {
   return place;
 }
 
+// From `bottom` at the baseline to `top` at the capitals' top, each colour held beyond, so that the letters
+// show the whole of it.
+void AddShaded(const DrawContext& context, const Picture& line, float capitals, Color bottom, Color top) {
+  const Rect& all = line.bounds;
+  const std::array cuts{all.min.y, std::clamp(0.f, all.min.y, all.max.y),
+                        std::clamp(capitals, all.min.y, all.max.y), all.max.y};
+  const std::array<Paint, 3> bands{{{bottom}, {.color = top, .bottom = bottom}, {top}}};
+  for (std::size_t band = 0; band < bands.size(); ++band) {
+    const Rect part{{all.min.x, cuts[band]}, {all.max.x, cuts[band + 1]}};
+    if (part.Size().y > 0) context.renderer.AddQuad(context, line, part, part, bands[band]);
+  }
+}
+
 }  // namespace
 
 void Label::SetText(std::string newText) {
@@ -66,14 +79,19 @@ void Label::OnDraw(const DrawContext& context) {
       const float width = picture->bounds.Size().x * unitsPerPixel;
       const float center = static_cast<float>(style.align) * (box.x - width) / 2;
       const float left = center - picture->bounds.Center().x * unitsPerPixel;
-      const auto draw = [&](float y, Color color) {
+      const auto placed = [&](float y) -> DrawContext {
         const Affine place =
             Snapped(context.toWorld * Affine::From({left, y}, 0, Vec2{unitsPerPixel}), engine.display);
-        context.renderer.AddPicture({context.renderer, place, context.alpha, context.clip}, *picture,
-                                    {color});
+        return {context.renderer, place, context.alpha, context.clip};
       };
-      if (style.shadow) draw(baseline - layout.size * shadowDrop, *style.shadow);
-      draw(baseline, style.color);
+      if (style.shadow)
+        context.renderer.AddPicture(placed(baseline - layout.size * shadowDrop), *picture, {*style.shadow});
+      if (style.bottom) {
+        AddShaded(placed(baseline), *picture, capitalHeight * static_cast<float>(pixelSize), *style.bottom,
+                  style.color);
+      } else {
+        context.renderer.AddPicture(placed(baseline), *picture, {style.color});
+      }
     }
     baseline -= lineHeight;
   }

@@ -15,6 +15,8 @@ struct TextStyle {
 
   float size = 34;
   Color color = Color::Hex(0x3b2a55);
+  // With it, the letters shade from this colour at their foot up to `color` at the top of the capitals.
+  std::optional<Color> bottom;
   std::optional<Color> shadow;
   Align align = Align::Center;
 };

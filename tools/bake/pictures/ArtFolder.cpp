@@ -41,6 +41,12 @@ Drawing FromFile(const fs::path& file, std::string sharedDefs) {
   return {.name = file.stem(), .origin = file, .svg = ReadFile(file), .sharedDefs = std::move(sharedDefs)};
 }
 
+// `blame` is what named it.
+Drawing FromNamedFile(const fs::path& file, const Data& blame, const fs::path& root) {
+  if (!fs::is_regular_file(file)) blame.Fail(fmt::format("there is no drawing {}", file.string()));
+  return FromFile(file, SharedDefs(file.parent_path(), root));
+}
+
 Drawing FromEntry(const Data& entry, const fs::path& manifest, const fs::path& root) {
   entry.AllowOnly({"slice", "from", "palette", "icon", "size"});
   Drawing drawing;
@@ -50,9 +56,8 @@ Drawing FromEntry(const Data& entry, const fs::path& manifest, const fs::path& r
     drawing.svg = IconSvg(icon->String(), entry["size"].Positive());
   } else {
     const fs::path folder = manifest.parent_path();
-    const fs::path file = (folder / entry.String("from", entry.Key() + ".svg")).lexically_normal();
-    if (!fs::is_regular_file(file)) entry.Fail(fmt::format("there is no drawing {}", file.string()));
-    drawing = FromFile(file, SharedDefs(file.parent_path(), root));
+    drawing =
+        FromNamedFile((folder / entry.String("from", entry.Key() + ".svg")).lexically_normal(), entry, root);
     if (icon) PutIcon(drawing.svg, icon->String());
   }
   drawing.name = entry.Key();
@@ -110,13 +115,20 @@ std::vector<Drawing> Framed(const Data& entry, const fs::path& manifest, const f
 ArtFolder ArtFolder::Read(const fs::path& folder, const fs::path& root) {
   const fs::path manifestFile = folder / "pictures.json";
   const Data manifest = fs::exists(manifestFile) ? Data::Load(manifestFile) : Data::Parse("{}", manifestFile);
-  manifest.AllowOnly({"atlas", "sharpness", "mipmaps", "pictures", "frames"});
+  manifest.AllowOnly({"atlas", "sharpness", "mipmaps", "variants", "pictures", "frames"});
   ArtFolder art{.atlas = manifest.Bool("atlas", false), .mipmaps = manifest.Bool("mipmaps", false)};
   if (const auto sharpness = manifest.Find("sharpness")) art.sharpness = sharpness->Positive();
 
   std::map<std::string, Drawing> byName;
   for (const Data& entry : manifest.Members("pictures")) {
     byName[entry.Key()] = FromEntry(entry, manifestFile, root);
+    const auto icon = entry.Find("icon");
+    for (const Data& variant : icon ? manifest.Members("variants") : std::vector<Data>{}) {
+      Drawing drawing = FromNamedFile((folder / variant.String()).lexically_normal(), variant, root);
+      PutIcon(drawing.svg, icon->String());
+      drawing.name = entry.Key() + variant.Key();
+      byName[drawing.name] = std::move(drawing);
+    }
   }
   for (const Data& entry : manifest.Items("frames")) {
     for (Drawing& drawing : Framed(entry, manifestFile, root)) {

@@ -16,10 +16,11 @@ namespace {
 constexpr int columns = 3;
 constexpr Vec2 firstSlot{-204, 322};
 constexpr Vec2 slotPitch{204, 170};
-constexpr Color ghost = Color::Hex(0x6a58a0, 0.3f);
 constexpr Color dusk = Color::Hex(0x3a2485, 0.6f);
 constexpr float popStagger = 0.015f;
 constexpr float liftedScale = 1.25f;
+// Leaves the slot's rim in sight around the silhouette.
+constexpr float shapeScale = 0.9f;
 constexpr Vec2 bonusAt{0, -340};
 constexpr Vec2 holderAt{0, -528};
 
@@ -34,7 +35,7 @@ void AddHook(Object& face, const AlbumManager& album, Sticker sticker) {
   Object& target =
       AddImage(face, {.name = "target", .picture = AlbumPicture("target"), .hidden = true}).GetObject();
   target.Add<ClipPlayer>("Album", "Pulse").playsWhenShown = true;
-  AddSticker(face, sticker, {0, 0}, 0.72f).Get<Image>()->color = ghost;
+  AddImage(face, {.picture = sticker.Shape(), .size = stickerCanvas * shapeScale});
   AddNumber(face, sticker, {-60, 56}, Tone::Selected);
 }
 
@@ -90,7 +91,8 @@ void ShowPage(Object& page, AlbumManager& album) {
   Object& head = page.AddChild({.at = {0, 462}, .anchor = Anchor::Top});
   AddTitle(
       head,
-      {.name = "album.title", .text = Localized(page, album.albums[album.Page()].name), .box = {380, 88}});
+      {.name = "album.title", .text = Localized(page, album.albums[album.Page()].name), .box = {420, 88}},
+      Tone::Selected, Emblem(album.Page()));
   AddBadge(head,
            {"album.index", fmt::format("{}/{}", album.Page(), album.albums.Count()), {280, 0}, {116, 50}},
            Tone::Second);
@@ -153,9 +155,9 @@ Object& CheerBonus(Object& book, Hub& hub, AlbumManager& album) {
 void PlaceWaiting(Object& hint, AlbumManager& album, Sticker sticker) {
   Object& waiting = album.widgets.container->AddChild({.name = "album.waiting"});
   Object& face = AddSticker(waiting, sticker, {0, 0}, 1);
-  AddNumber(face, sticker, {-66, 62}, Tone::Go);
+  AddPageTab(face, sticker, {-52, 66});
   PopIn(face);
-  Object& tutorial = AddHand(hint, "album.hint", waiting, "Feed");
+  Object& tutorial = AddHand(hint, "album.hint", waiting, "Feed", sticker.Picture());
   tutorial.Show();
   waiting.Add<DragStickers>(Vec2{210}, album, sticker)
       .pressed.Connect([&face, &tutorial, &album](bool isDown) {

@@ -22,6 +22,7 @@ constexpr std::array<RarityLook, AlbumList::rankCount + 1> rarityLooks{
      {palette::white, cyan},
      {yellow, cyan},
      {yellow, Color::Hex(0xff0000)}}};
+constexpr Color rarityShadow = palette::ink.WithAlpha(0.35f);
 constexpr Vec2 stageAt{0, 60};
 
 void AddRarity(Object& parent, int rarity) {
@@ -30,7 +31,7 @@ void AddRarity(Object& parent, int rarity) {
            {.name = "draw.rarity",
             .text = Localized(parent, fmt::format("Stickers rarity{}", rarity)),
             .box = {560, 110},
-            .style = {.size = 88, .color = look.top, .shadow = look.bottom}});
+            .style = {.size = 88, .color = look.top, .bottom = look.bottom, .shadow = rarityShadow}});
 }
 
 void AddCount(Object& stage, const AlbumManager& album) {
@@ -64,7 +65,7 @@ void ShowDrawn(Object& stage, const AlbumManager& album, Sticker sticker, int ra
   AddSticker(show, sticker, {0, 0}, 2.3f).name = "sticker";
   AddRarity(show, rarity);
   Object& caption = show.AddChild({.name = "caption", .at = {0, -300}});
-  AddTitle(caption, {.name = "draw.name", .text = Caption(album, sticker), .box = {400, 88}}, Tone::Second);
+  AddTitle(caption, {.name = "draw.name", .text = Caption(stage, sticker), .box = {400, 88}}, Tone::Second);
   if (isDuplicate) {
     AddPriceTag(caption, {.name = "draw.coins",
                           .icon = KitPicture("coin"),

@@ -42,7 +42,7 @@ void AddSlots(Object& offer, const StickerExchange& exchange) {
 void ShowOffer(Object& offer, const AlbumManager& album, const StickerExchange& exchange,
                const Sticker& sticker) {
   PopIn(AddSticker(offer, sticker, stickerAt, 1.6f));
-  AddLabel(offer, {"exchange.name", Caption(album, sticker), {0, -10}, {480, 52}, {.size = 38}});
+  AddLabel(offer, {"exchange.name", Caption(offer, sticker), {0, -10}, {480, 52}, {.size = 38}});
   const Vec2 markAt = stickerAt + Vec2{160, 120};
   if (album.StateOf(sticker) == StickerState::NotWon)
     AddBadge(offer, {"exchange.new", Localized(offer, "New item"), markAt, {120, 50}});
