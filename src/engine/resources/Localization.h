@@ -15,6 +15,8 @@ class Localization {
   std::string Text(std::string_view key) const;
   // With `value` in the place of "{0}".
   std::string Text(std::string_view key, int value) const;
+  // Fails on the second of two keys whose texts are the same, as two items of one list must not be.
+  void RefuseTwins(const std::vector<std::string_view>& keys) const;
 
  private:
   using Table = std::map<std::string, std::string, std::less<>>;
