@@ -37,8 +37,9 @@ void Engine::LoadScene(std::string_view name) {
   }
 }
 
-void Engine::SwapScene() {
-  if (nextScene) warmHeap.Release();
+bool Engine::SwapScene() {
+  if (!nextScene) return false;
+  warmHeap.Release();
   while (nextScene) {
     const std::string name = *nextScene;
     nextScene.reset();
@@ -48,10 +49,12 @@ void Engine::SwapScene() {
     current->Begin();
     resources.UnloadUnused();
   }
+  return true;
 }
 
 void Engine::Update(float seconds) {
   seconds = std::clamp(seconds, 0.f, longestFrame);
+  if (std::exchange(holdsTime, false)) seconds = std::min(seconds, 1.f / static_cast<float>(targetFrameRate));
   audio.Update(seconds);
   const auto running = IsCovered() ? std::vector{&overlay} : std::vector{&lasting, current.get()};
   // Before the input, so that a wait which a touch begins counts from this frame.
@@ -120,8 +123,13 @@ void Engine::EndFrame() {
   for (Scene* scene : {&lasting, &overlay, current.get()}) scene->EndFrame();
   // The first frame's text is drawn by now.
   if (hasDrawn) warmHeap.Cool();
-  SwapScene();
+  drawsAhead |= SwapScene();
   resources.EndFrame();
+  // A test that never looks at the screen gains nothing by it.
+  if (std::exchange(drawsAhead, false) && hasDrawn) {
+    Draw();
+    holdsTime = true;
+  }
 }
 
 void Engine::Pause(bool paused) {

@@ -54,6 +54,11 @@ class Engine {
   void Update(float seconds);
   void Draw();
   void EndFrame();
+  // A screen that shows much that is new has its first frame drawn once more at the end of this frame: so
+  // that, where frames are drawn, what it needs (its pictures, stacked textures, the driver's shaders) is
+  // ready before the frames that follow, and the time that took is not handed to the next one. A new
+  // scene is drawn ahead by itself.
+  void DrawAhead() { drawsAhead = true; }
   // Draws the frame as it stands into the window, which the next Draw covers again, and keeps a copy of the
   // game's part of it.
   Capture CaptureScreen();
@@ -71,6 +76,8 @@ class Engine {
  private:
   WarmHeap warmHeap;
   bool hasDrawn = false;
+  bool drawsAhead = false;
+  bool holdsTime = false;
 
  public:
   Display display;
@@ -94,7 +101,8 @@ class Engine {
 
  private:
   bool IsCovered() { return !overlay.Root().Children().empty(); }
-  void SwapScene();
+  // Whether there is a new scene.
+  bool SwapScene();
   void DrawBackdrop();
 
   std::shared_ptr<const Font> font;

@@ -4,6 +4,9 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/FatalError.h"
 
 namespace zib {
@@ -19,12 +22,27 @@ glm::ivec2 ScreenSize() {
   return SDL_GetDisplayBounds(0, &screen) == 0 ? glm::ivec2{screen.w, screen.h} : preferred;
 }
 
-glm::ivec2 FittingSize() {
+// What a window manager leaves free of panels.
+std::optional<glm::ivec2> DesktopSize() {
   SDL_Rect desktop;
-  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return preferred;
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return std::nullopt;
+  return glm::ivec2{desktop.w, desktop.h};
+}
+
+glm::ivec2 FittingSize() {
+  const auto desktop = DesktopSize();
+  if (!desktop) return preferred;
   const int steps =
-      std::min(static_cast<int>(static_cast<float>(desktop.h) * shareOfDesktop), preferred.y) / 16;
+      std::min(static_cast<int>(static_cast<float>(desktop->y) * shareOfDesktop), preferred.y) / 16;
   return glm::ivec2{9, 16} * steps;
+}
+
+// Off screen, there is nothing to fit.
+glm::ivec2 SizeFor(const WindowDef& def) {
+  if (def.fullscreen) return ScreenSize();
+  if (!def.size) return FittingSize();
+  const auto desktop = DesktopSize();
+  return def.offscreen || !desktop ? *def.size : FitWithin(*def.size, *desktop);
 }
 
 std::optional<WindowEvent::Kind> KindOf(const SDL_Event& event) {
@@ -58,6 +76,15 @@ std::optional<WindowEvent> FingerOf(const SDL_Event& event, Vec2 pixelsPerPoint)
 
 }  // namespace
 
+glm::ivec2 FitWithin(glm::ivec2 size, glm::ivec2 room) {
+  const glm::dvec2 share = glm::dvec2(room) / glm::dvec2(size);
+  const double scale = std::min({share.x, share.y, 1.0});
+  const auto fitted = [scale](int length) {
+    return std::max(1, static_cast<int>(std::lround(length * scale)));
+  };
+  return {fitted(size.x), fitted(size.y)};
+}
+
 Window::Window(const WindowDef& def) {
   if (def.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, def.offscreen ? "1" : "0");
@@ -77,7 +104,7 @@ Window::Window(const WindowDef& def) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
-  const glm::ivec2 size = def.fullscreen ? ScreenSize() : def.size.value_or(FittingSize());
+  const glm::ivec2 size = SizeFor(def);
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (def.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window = SDL_CreateWindow("Zib", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);

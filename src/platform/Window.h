@@ -12,7 +12,7 @@ struct SDL_Window;
 namespace zib {
 
 struct WindowDef {
-  // Without one, a portrait window that fits the desktop.
+  // Without one, a portrait window that fits the desktop. One that does not fit is shrunk.
   std::optional<glm::ivec2> size;
   bool fullscreen = false;
   // Draws for real, but needs no display.
@@ -26,6 +26,9 @@ struct WindowEvent {
   Touch::Phase phase = Touch::Phase::Move;
   Vec2 pixel{0};
 };
+
+// A window larger than the room for it is shrunk until it fits, keeping its shape.
+glm::ivec2 FitWithin(glm::ivec2 size, glm::ivec2 room);
 
 class Window {
  public:

@@ -53,6 +53,7 @@ void ScreenGraphics::Load(Graphics graphics) {
     slot.instance = scene.Instantiate(artwork.objectTemplate, *parents.at(graphics));
   if (!artwork.toolsTexture.empty())
     tools->SetTexture("_MainTex", resources.LoadPicture(artwork.toolsTexture));
+  scene.GetEngine().DrawAhead();
 }
 
 void ScreenGraphics::Destroy(Graphics graphics) {

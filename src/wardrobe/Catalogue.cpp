@@ -23,6 +23,12 @@ Catalogue::Catalogue(Wardrobe& wardrobe, CatalogueDef def, const ItemList& items
   wardrobe.catalogues.emplace_back(*this);
 }
 
+void Catalogue::OnCreate() {
+  std::vector<std::string_view> names;
+  for (int k = 1; k < items.Count(); ++k) names.push_back(items[k].itemName);
+  GetEngine().localization.RefuseTwins(names);
+}
+
 bool Catalogue::IsOwned(int index) const { return index == 0 || prefs.Int(Key(def.ownedKey, index)) != 0; }
 
 bool Catalogue::IsMissionOpen(const Item& item) const {

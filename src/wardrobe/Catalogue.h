@@ -80,6 +80,8 @@ class Catalogue : public Component {
     bool completeCoins;
   };
 
+  // The player could not tell two items of one name apart.
+  void OnCreate() override;
   void Browse(int step);
   ItemCard CardOf(int index) const;
   void OpenUnlockMenu(const Item& item);

@@ -120,6 +120,25 @@ TEST_F(SceneLayer, ASceneIsSwappedAtTheEndOfTheFrameAndNoPauseComesBetween) {
   EXPECT_TRUE(lasting);
 }
 
+// So that what a new scene or screen first needs to be drawn is ready before its frames are timed.
+TEST_F(SceneLayer, ANewSceneIsDrawnAheadOnlyWhereFramesAreDrawnAndTheTimeThatTakesIsNotHandedOn) {
+  engine.targetFrameRate = 40;
+  engine.AddScene("Next", [&](Scene& scene) { Watch(scene.Root(), "new", {"draw"}); });
+  for (const bool isDrawn : {false, true}) {
+    if (isDrawn) engine.Draw();
+    Noted();
+    engine.LoadScene("Next");
+    Frame();
+    EXPECT_EQ(Noted(), isDrawn ? "new.draw" : "") << isDrawn;
+    const double now = GetScene().Now();
+    Frame(0.09f);
+    EXPECT_NEAR(GetScene().Now() - now, isDrawn ? 0.025 : 0.09, 1e-6) << isDrawn;
+  }
+  engine.DrawAhead();
+  Frame();
+  EXPECT_EQ(Noted(), "new.draw");
+}
+
 TEST_F(SceneLayer, AHandlerMayDestroyItsOwnObjectAndAllThatItOwnedEnds) {
   Object& object = Root().AddChild({.name = "doomed"});
   const Handle<Probe> probe = Watch(object.AddChild(), "", {"disable", "destroy", "late"});

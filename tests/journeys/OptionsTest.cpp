@@ -45,6 +45,20 @@ TEST(Options, TermsAndPrivacyArePagesThatShipWithTheGame) {
                           EndsWith("/pages/privacy.html")));
 }
 
+TEST(Options, TheLinksToThePagesReadAsLargeAsTheTilesBesideThemInEveryLanguage) {
+  for (const Data& language : Resources(Window::AssetFolder()).Read("data/languages").Members()) {
+    Game game(adult, {.language = language.Key()});
+    game.Tap("top.options").Wait(1);
+    std::map<std::string, Playtest::Text> texts;
+    for (const Playtest::Text& text : game.Texts()) texts.emplace(text.name, text);
+    for (const std::string link : {"terms", "privacy"}) {
+      const Playtest::Text& text = texts.at("options." + link + ".text");
+      EXPECT_EQ(text.fit, 1) << language.Key() << " " << text.text;
+      EXPECT_EQ(text.size, texts.at("options.rate.text").size) << language.Key() << " " << text.text;
+    }
+  }
+}
+
 TEST(Options, TheSocialPageEarnsItsSecretAchievement) {
   Game game(adult);
   EXPECT_FALSE(Choose(game, "options.achievements").Shows("achievements.like"));

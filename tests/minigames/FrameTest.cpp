@@ -122,8 +122,42 @@ TEST(GameFrame, TheBackgroundPausesAndResumingKeepsAGamesOwnFreeze) {
     const double now = scene.Now();
     game.Background(60).Wait(1).Background(60);
     EXPECT_EQ(scene.Now(), now);
-    game.Tap(timeScale == 0 ? "pause.resume" : "pause.close");
+    game.Tap("pause.resume");
     EXPECT_EQ(scene.timeScale, timeScale);
+  }
+}
+
+// In the screen's units.
+Vec2 Place(Game& game, const std::string& name) {
+  return game.GetEngine().CurrentScene().Root().Find(name)->WorldPosition();
+}
+Vec2 HeadOn(Game& game, const std::string& panel) {
+  const Object& root = game.GetEngine().CurrentScene().Root();
+  return root.Find(panel + ".pet")->Get<GamePet>()->rig.Part("head")->WorldPosition();
+}
+
+// The pause stands the game's time still, but not its pet's, which breathes on over the card.
+TEST(GameFrame, ThePauseAndTheOfferShowTheRunUnderThePetThatLooksOverThem) {
+  Game game({{"Game_Bare_BestScore", 30}});
+  LoaderGame& frame = Frame(EnterBare(game));
+  frame.Score(12);
+  frame.Coins(3);
+  game.Tap("game.pause").Wait(1);
+  for (const std::string panel : {"pause", "continue"}) {
+    EXPECT_EQ(game.TextOf(panel + ".score"), "12") << panel;
+    EXPECT_EQ(game.TextOf(panel + ".best"), "30") << panel;
+    EXPECT_EQ(game.TextOf(panel + ".coins"), "3") << panel;
+    ASSERT_TRUE(game.Shows(panel + ".pet")) << panel;
+    EXPECT_GT(HeadOn(game, panel).y, Place(game, panel + ".title").y) << panel;
+    if (panel == "continue") break;
+    const Vec2 breathing = HeadOn(game, panel);
+    game.Wait(0.4);
+    EXPECT_NE(HeadOn(game, panel), breathing);
+    // One way back into the game.
+    EXPECT_FALSE(game.CanReach("pause.close"));
+    game.Tap("pause.resume");
+    frame.ContinueMenu();
+    game.Wait(1);
   }
 }
 

@@ -1,6 +1,11 @@
 #include <fmt/core.h>
 
+#include <fstream>
+
+#include "engine/core/FatalError.h"
+#include "engine/resources/Localization.h"
 #include "support/Game.h"
+#include "support/TempDir.h"
 #include "wardrobe/Catalogue.h"
 #include "wardrobe/DressingRoom.h"
 #include "wardrobe/Look.h"
@@ -102,6 +107,36 @@ TEST_F(Catalogues, ANewPlayerHasSeenExactlyWhatIsOpenAtLevelOne) {
   for (const Category category : allCategories)
     check(clothes[category], fmt::format("Notifs_{}", WordOf(category)));
   check(ItemList(resources, "LivingSky"), "Living_Notifs_Sky");
+}
+
+TEST(Names, TwoItemsOfOneNameAreRefusedByTheFileThatGivesTheSecond) {
+  const TempDir assets;
+  create_directories(assets.Path() / "locale/ENGLISH");
+  std::ofstream(assets.Path() / "locale/ENGLISH/rooms.json")
+      << R"({"Bed1": "Chest", "Bed2": "Bunk", "Bed3": "Chest"})";
+  Resources resources(assets.Path());
+  const Localization texts(resources);
+  EXPECT_NO_THROW(texts.RefuseTwins({"Bed1", "Bed2", "Bed4"}));
+  EXPECT_THAT(
+      [&] {
+        texts.RefuseTwins({"Bed1", "Bed2", "Bed3"});
+      },
+      testing::ThrowsMessage<FatalError>(testing::EndsWith("rooms.json: Bed3: reads the same as Bed1")));
+}
+
+TEST_F(Catalogues, NoTwoItemsOfOneShareANameInAnyLanguage) {
+  std::vector<ItemList> lists;
+  for (const auto& file : std::filesystem::directory_iterator(resources.Root() / "data/catalogues"))
+    lists.emplace_back(resources, file.path().stem().string());
+  Localization texts(resources);
+  for (const Data& language : resources.Read("data/languages").Members()) {
+    texts.SetLanguage(language["language"].String());
+    for (const ItemList& items : lists) {
+      std::vector<std::string_view> names;
+      for (int k = 1; k < items.Count(); ++k) names.push_back(items[k].itemName);
+      texts.RefuseTwins(names);
+    }
+  }
 }
 
 }  // namespace

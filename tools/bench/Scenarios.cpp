@@ -106,11 +106,9 @@ std::vector<Scenario> HomeScenarios() {
            }},
       {.name = "wardrobe",
        .keys = {{"Character_Grow", 9}},
-       .reach =
-           [](Playtest& game) {
-             game.Wait(2).Tap("room.shop").Wait(1).Tap("shop.dressing").Wait(1).Tap("dressing.Costumes");
-           },
-       .browseSteps = 26},
+       .reach = [](Playtest& game) { game.Wait(2).Tap("room.shop").Wait(1); },
+       .browseSteps = 26,
+       .opening = [](Playtest& game) { game.Tap("shop.dressing").Tap("dressing.Costumes"); }},
       {.name = "skins",
        .keys = {{"Character_Grow", 9}},
        .reach =

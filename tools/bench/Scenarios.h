@@ -20,6 +20,8 @@ struct Scenario {
   std::function<void(Playtest&, const std::function<void()>& step)> browseAll;
   // A mini-game's scene: entering it from the home scene and leaving it again are timed too.
   std::string game;
+  // The touches, after the reach, that open the screen: they are timed until its first frame is drawn.
+  std::function<void(Playtest&)> opening;
 };
 
 std::vector<Scenario> Scenarios();

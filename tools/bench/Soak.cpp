@@ -58,6 +58,7 @@ std::string PlayRound(Playtest& game) {
     try {
       if (!scenario.game.empty()) game.Load(scenario.game);
       scenario.reach(game);
+      if (scenario.opening) scenario.opening(game);
       game.Render(scenario.seconds);
       const auto step = [&] { game.Tap("item.next"); };
       for (int k = 0; k < scenario.browseSteps; ++k) step();

@@ -32,6 +32,7 @@ constexpr FrameBudget budget2D{4, 0.5, 40};
 constexpr FrameBudget budget3D{6, 1, 60};
 constexpr double memoryBudgetMb = 120;
 constexpr double stepBudgetMs = 25;
+constexpr double firstSecond = 1;
 
 struct Figures {
   double launchMs, frameMs, frameP99Ms, updateMs, updateP99Ms, drawCalls, peakMb;
@@ -41,6 +42,10 @@ struct Figures {
   double textureMb = 0, textureAfterMb = 0;
   // From the launcher's tap to the game's first frame, and from leaving it to the home scene's.
   double enterMs = 0, leaveMs = 0;
+  // From the touch that opens a screen to its first frame.
+  double openMs = 0;
+  // The slowest frame of the first second of a game, or of a screen that was opened.
+  double firstFramesMs = 0;
   bool is3D = false;
 };
 
@@ -80,9 +85,10 @@ Figures MedianOf(int count, const std::function<Figures()>& run) {
   std::vector<Figures> runs(count);
   std::ranges::generate(runs, run);
   Figures median = runs.front();
-  for (const auto figure : {&Figures::launchMs, &Figures::frameMs, &Figures::frameP99Ms, &Figures::updateMs,
-                            &Figures::updateP99Ms, &Figures::drawCalls, &Figures::peakMb, &Figures::stepMs,
-                            &Figures::stepCpuMs, &Figures::enterMs, &Figures::leaveMs}) {
+  for (const auto figure :
+       {&Figures::launchMs, &Figures::frameMs, &Figures::frameP99Ms, &Figures::updateMs,
+        &Figures::updateP99Ms, &Figures::drawCalls, &Figures::peakMb, &Figures::stepMs, &Figures::stepCpuMs,
+        &Figures::enterMs, &Figures::leaveMs, &Figures::openMs, &Figures::firstFramesMs}) {
     std::ranges::sort(runs, {}, figure);
     median.*figure = runs[runs.size() / 2].*figure;
   }
@@ -140,6 +146,17 @@ double MsUntilDrawn(Playtest& game, const std::function<void()>& change) {
   return MsSince(start);
 }
 
+// What it took until the first frame was drawn; the slowest frame of the first second, the first among them,
+// goes into `firstFramesMs`.
+double MeasureEntering(Playtest& game, const std::function<void()>& change, double& firstFramesMs) {
+  const auto start = Steady::now();
+  change();
+  const double changeMs = MsSince(start);
+  const std::vector<double> frames = game.Render(firstSecond).frameMs;
+  firstFramesMs = std::max(firstFramesMs, *std::ranges::max_element(frames));
+  return changeMs + frames.front();
+}
+
 void MeasureLeaving(Playtest& game, Figures& figures) {
   figures.leaveMs = MsUntilDrawn(game, [&] {
     game.Find<LoaderGame>().Quit();
@@ -161,12 +178,21 @@ Figures Measure(const Scenario& scenario, glm::ivec2 size) {
     const auto start = Steady::now();
     Playtest game(def);
     const double launchMs = MsSince(start);
-    const double enterMs = scenario.game.empty() ? 0 : MsUntilDrawn(game, [&] { game.Load(scenario.game); });
+    double firstFramesMs = 0;
+    const double enterMs = scenario.game.empty()
+                               ? 0
+                               : MeasureEntering(
+                                     game, [&] { game.Load(scenario.game); }, firstFramesMs);
     scenario.reach(game);
+    const double openMs = !scenario.opening ? 0
+                                            : MeasureEntering(
+                                                  game, [&] { scenario.opening(game); }, firstFramesMs);
     // The driver compiles its shaders on the first frame that shows something new.
     game.Pixels();
     Figures measured = Summarize(launchMs, game.Render(scenario.seconds));
     measured.is3D = game.GetEngine().CurrentScene().Root().Get<Stage3D>() != nullptr;
+    measured.openMs = openMs;
+    measured.firstFramesMs = firstFramesMs;
     MeasureBrowsing(game, scenario, measured);
     if (!scenario.game.empty()) {
       measured.enterMs = enterMs;
@@ -190,6 +216,8 @@ bool Report(std::string_view name, const Figures& f, const Figures& floor) {
   if (f.stepMs > stepBudgetMs) misses += " step";
   if (f.textureAfterMb != f.textureMb) misses += " texture";
   if (std::max(f.enterMs, f.leaveMs) >= floor.launchMs) misses += " scene change";
+  if (f.openMs >= floor.launchMs) misses += " opening";
+  if (f.firstFramesMs > budget.frame * floor.frameMs) misses += " first frames";
   fmt::print(
       "{:<14}{:>7.0f} ({:.2f}x){:>8.2f}{:>8.2f} ({:.2f}x){:>8.3f}{:>8.3f}{:>7.0f}{:>7.0f} ({:+4.0f})  {}\n",
       name, f.launchMs, f.launchMs / floor.launchMs, f.frameMs, f.frameP99Ms, f.frameP99Ms / floor.frameMs,
@@ -201,6 +229,8 @@ bool Report(std::string_view name, const Figures& f, const Figures& floor) {
     fmt::print("  texture memory before browsing everything {:.3f}, after {:.3f}\n", f.textureMb,
                f.textureAfterMb);
   if (f.enterMs > 0) fmt::print("  entering {:.0f}, leaving {:.0f}\n", f.enterMs, f.leaveMs);
+  if (f.openMs > 0) fmt::print("  opening {:.0f}\n", f.openMs);
+  if (f.firstFramesMs > 0) fmt::print("  the slowest frame of the first second {:.1f}\n", f.firstFramesMs);
   return misses.empty();
 }
 

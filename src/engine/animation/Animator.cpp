@@ -72,7 +72,8 @@ std::string_view Animator::TakeTransition(Layer& layer) {
 }
 
 void Animator::Advance(Layer& layer, std::vector<std::string_view>& events) const {
-  const double before = std::exchange(layer.time, layer.time + DeltaTime());
+  const double before =
+      std::exchange(layer.time, layer.time + (ignoresTimeScale ? GetScene().RealDeltaTime() : DeltaTime()));
   if (!layer.clip) return;
   const Clip& clip = *layer.clip;
   for (const Clip::Event& event : clip.events) {

@@ -23,6 +23,8 @@ class Animator : public Component {
 
   // The events of the playing clips, by name.
   Signal<std::string_view> eventReached;
+  // Lives on while its scene's time stands still, as a puppet on a pause panel does.
+  bool ignoresTimeScale = false;
 
  private:
   struct Layer {

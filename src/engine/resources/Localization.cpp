@@ -17,6 +17,20 @@ Localization::Table Localization::ReadTable(std::string_view name) const {
   return table;
 }
 
+void Localization::RefuseTwins(const std::vector<std::string_view>& keys) const {
+  std::map<std::string_view, std::string_view> keyOf;
+  for (const std::string_view key : keys) {
+    const auto text = texts.find(key);
+    if (text == texts.end()) continue;
+    const auto [first, isNew] = keyOf.emplace(text->second, key);
+    if (isNew) continue;
+    // Read again only to be named; a table keeps no file.
+    for (const Data& twin : resources.ReadMembers(fmt::format("locale/{}", language))) {
+      if (twin.Key() == key) twin.Fail(fmt::format("reads the same as {}", first->second));
+    }
+  }
+}
+
 void Localization::SetLanguage(std::string name) {
   if (name == language) return;
   language = std::move(name);

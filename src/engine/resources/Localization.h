@@ -19,6 +19,8 @@ class Localization {
   std::string Text(std::string_view key, int value) const;
   // In its shortest form, as 5 or 2.5, with the language's separator.
   std::string Decimal(float value) const;
+  // Fails on the second of two keys whose texts are the same, as two items of one list must not be.
+  void RefuseTwins(const std::vector<std::string_view>& keys) const;
 
  private:
   using Table = std::map<std::string, std::string, std::less<>>;

@@ -30,7 +30,7 @@ void LoaderGame::OnCreate() {
 }
 
 void LoaderGame::OnStart() {
-  widgets.bestScoreLabel->SetNumber(shell.prefs.Int(Key("_BestScore")));
+  widgets.bestScoreLabel->SetNumber(BestScore());
   widgets.scoreLabel->SetNumber(score);
   widgets.coinsLabel->SetNumber(coins);
   challenge = shell.prefs.Int(Key("_Challenge"));
@@ -65,6 +65,8 @@ void LoaderGame::Challenge() {
   sound.Challenge();
 }
 
+int LoaderGame::BestScore() const { return shell.prefs.Int(Key("_BestScore")); }
+
 bool LoaderGame::IsPlaying() const {
   return !timeScaleBeforePause && !IsOffering() && !widgets.gameOverMenu->IsActive();
 }
@@ -73,6 +75,7 @@ void LoaderGame::Pause() {
   if (!IsPlaying()) return;
   timeScaleBeforePause = std::exchange(GetScene().timeScale, 0);
   widgets.pauseMenu->Open();
+  paused.Raise();
 }
 
 void LoaderGame::Resume() {
@@ -90,6 +93,7 @@ void LoaderGame::ContinueMenu() {
   sound.ContinueTimer();
   widgets.continueMenu->Open();
   Run(ContinueStart());
+  offered.Raise();
 }
 
 void LoaderGame::ContinueMenuAfter(float seconds) {
@@ -135,7 +139,7 @@ void LoaderGame::GameOver() {
   const bool isNewBest = SaveResult();
 
   widgets.gameOverScoreLabel->SetNumber(score);
-  widgets.gameOverBestScoreLabel->SetNumber(shell.prefs.Int(Key("_BestScore")));
+  widgets.gameOverBestScoreLabel->SetNumber(BestScore());
   widgets.gameOverCoinsLabel->SetNumber(SaturateToInt(coinsShown * coins));
   widgets.continueMenu->GetObject().Hide();
   widgets.gameOverMenu->Show();
@@ -160,7 +164,7 @@ void LoaderGame::Leave(std::string_view scene) {
 
 void LoaderGame::ShowLeaderBoars() {
   signIn.Then([this] {
-    shell.gameServices.ReportScore(game.Leaderboard(), shell.prefs.Int(Key("_BestScore")));
+    shell.gameServices.ReportScore(game.Leaderboard(), BestScore());
     shell.gameServices.ShowLeaderboard(game.Leaderboard());
   });
 }

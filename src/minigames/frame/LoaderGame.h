@@ -40,6 +40,7 @@ class LoaderGame : public Component {
 
   int CurrentScore() const { return score; }
   int CurrentCoins() const { return coins; }
+  int BestScore() const;
   // Not paused, and neither the offer nor the game-over panel shows.
   bool IsPlaying() const;
 
@@ -52,6 +53,8 @@ class LoaderGame : public Component {
   void Quit();
   void ShowLeaderBoars();
 
+  // The pause panel or the continue offer has just been shown.
+  Signal<> paused, offered;
   // A video has granted a continue: the game's turn to put itself back into play.
   Signal<> continued;
   // For a game that continues by loading its scene anew.

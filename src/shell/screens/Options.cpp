@@ -8,6 +8,9 @@ namespace {
 
 constexpr float column = 134;
 constexpr Vec2 buttonSize{256, 100};
+constexpr float optionText = 32;
+// On the tray, beside the tiles.
+constexpr float linkText = 27;
 
 std::string Icon(std::string_view name) { return "Atlas/Options/" + std::string(name); }
 
@@ -18,6 +21,7 @@ struct OptionDef {
   Vec2 at;
   Tone tone = Tone::Plain;
   std::function<void()> onClick;
+  float textSize = optionText;
 };
 
 Toggle& AddSwitch(Object& panel, const OptionDef& def) {
@@ -38,12 +42,12 @@ Object& AddOption(Object& panel, const OptionDef& def) {
                                      .size = buttonSize,
                                      .tone = def.tone,
                                      .onClick = def.onClick});
-  AddImage(button.Face(), {.picture = Icon(def.icon), .at = {-82, 4}, .size = Vec2{60}});
+  AddImage(button.Face(), {.picture = Icon(def.icon), .at = {-90, 4}, .size = Vec2{56}});
   AddLabel(button.Face(), {.name = "options." + def.icon + ".text",
                            .text = Localized(panel, def.text),
-                           .at = {34, 4},
-                           .box = {156, 68},
-                           .style = TextOn(def.tone, 32)});
+                           .at = {30, 4},
+                           .box = {184, 68},
+                           .style = TextOn(def.tone, def.textSize)});
   return button.GetObject();
 }
 
@@ -101,8 +105,9 @@ void AddOutwardLinks(Dialog& dialog, Hub& hub, OptionManager& options) {
   AddTile(tray, {"social", "Social page", {-pitch, y}, Tone::Second, [&options] { options.Facebook(); }});
   AddTile(tray, {"rate", "Rate", {0, y}, Tone::Selected, giveWayTo(hub.ratingWanted)});
   AddTile(tray, {"feedback", "Feedback", {pitch, y}, Tone::Go, giveWayTo(hub.rateMenuWanted)});
-  AddOption(tray, {"terms", "Terms", {-column, -80}, Tone::Reward, [&options] { options.Eula(); }});
-  AddOption(tray, {"privacy", "Privacy", {column, -80}, Tone::Reward, [&options] { options.Policy(); }});
+  AddOption(tray, {"terms", "Terms", {-column, -80}, Tone::Reward, [&options] { options.Eula(); }, linkText});
+  AddOption(tray,
+            {"privacy", "Privacy", {column, -80}, Tone::Reward, [&options] { options.Policy(); }, linkText});
   hub.coppa.emplace_back(tray);
 }
 
