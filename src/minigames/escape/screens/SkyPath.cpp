@@ -31,6 +31,8 @@ constexpr float jumpHintTime = 2;
 
 EscapeCameraController& BuildCamera(EscapeManager& manager) {
   Object& rig = AddObject3D(manager.game.world, {.at = firstLookAt}).GetObject();
+  // Other islands float far below in the haze, always in view and clear of the fog, as the sun is.
+  AddModel(rig, "Escape/Sky").look.takesFog = false;
   const Vec3 eye = FromEuler(viewAngle) * axis::forward * -viewDistance;
   manager.camera = AddObject3D(rig, {.at = eye, .rotation = viewAngle})
                        .GetObject()
