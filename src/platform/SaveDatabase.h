@@ -30,7 +30,7 @@ class SaveDatabase {
   };
 
   // Writes nothing, so it works on a read-only disk and leaves a damaged file as it found it. Throws Damaged
-  // only when the fault is in the file, and std::system_error for a fault of the disk or of permissions.
+  // only when the fault is in the file; a fault of the disk or of permissions is another std::runtime_error.
   static Contents Read(const std::filesystem::path& file);
   // Neither atomic nor synced: meant for a draft that is renamed afterwards.
   static void Create(const std::filesystem::path& file, const SavedValues& values);
