@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <vector>
 
 #include "engine/core/FatalError.h"
 #include "engine/core/Log.h"
@@ -161,8 +162,11 @@ std::optional<SaveDatabase::Contents> SaveFile::ReadOrSetAside(const fs::path& f
             [&] { SetAside(file, fmt::format("cannot read {}: {}", Shown(file), damage.what())); });
     return std::nullopt;
   } catch (const std::runtime_error& error) {
-    // A file that the disk or its permissions keep from us may be sound, and the only copy of the game.
-    throw FatalError(fmt::format("cannot read {}: {}", Shown(file), ReasonOf(error)));
+    // A file that the disk or its permissions keep from us may be sound, and the only copy of the game. The
+    // one named is the one refused, which may be the log beside the save.
+    const auto* refused = dynamic_cast<const fs::filesystem_error*>(&error);
+    const fs::path& named = refused && !refused->path1().empty() ? refused->path1() : file;
+    throw FatalError(fmt::format("cannot read {}: {}", Shown(named), ReasonOf(error)));
   }
 }
 
@@ -218,6 +222,7 @@ void SaveFile::WriteChanges() {
   try {
     if (!database) database.emplace(save);
     database->Write(values, unsaved, checksum);
+    walIdentity = IdentityOf(SaveDatabase::WalOf(save));
     walIsSynced = false;
   } catch (const SaveDatabase::Damaged&) {
     database.reset();
@@ -237,13 +242,15 @@ void SaveFile::WriteAnew() {
   SyncDirectory(directory);
 }
 
-// Cheap enough for every commit: the link count of what holds the lock, and the inode of the file at the
-// path.
+// Cheap enough for every commit: the link count of what holds the lock, and the inodes of the file and of its
+// log at the path.
 bool SaveFile::IsAtItsPath() {
   struct stat locked {};
   // A directory that was removed takes the lock with it, and one made in its place is to be locked anew.
   if (lock && fstat(lock->Number(), &locked) == 0 && locked.st_nlink == 0) lock.reset();
-  return lock && IdentityOf(save) == saveIdentity;
+  // The open database goes on writing to a log that was removed, and a kill would lose all that it holds.
+  const bool isLogAtItsPath = !database || IdentityOf(SaveDatabase::WalOf(save)) == walIdentity;
+  return lock && IdentityOf(save) == saveIdentity && isLogAtItsPath;
 }
 
 std::optional<SaveFile::Identity> SaveFile::IdentityOf(const fs::path& file) {
@@ -286,8 +293,12 @@ bool SaveFile::Attempt(Fault kind, Operation operation) {
 
 void SaveFile::LogFault(Fault kind, const std::runtime_error& error) const {
   std::string why = ReasonOf(error);
-  // SQLite calls a save that may only be read "disk I/O error", or the system "Bad file descriptor".
-  for (const fs::path& path : {save, directory}) {
+  // SQLite calls a save that may only be read "disk I/O error", or the system "Bad file descriptor". A backup
+  // is written in the directory alone, and reading back writes nothing.
+  std::vector<fs::path> written;
+  if (kind == Fault::Commit) written = {save, directory};
+  if (kind == Fault::Backup) written = {directory};
+  for (const fs::path& path : written) {
     const bool isReadOnly =
         access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM);
     if (isReadOnly) {

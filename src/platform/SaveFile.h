@@ -69,6 +69,8 @@ class SaveFile {
 
   // The save that was read or written last, while it is sound.
   std::optional<Identity> saveIdentity;
+  // The log that the open database writes, as of its last commit.
+  std::optional<Identity> walIdentity;
   SavedValues values;
   SaveChecksum checksum;
   SavedKeys unsaved;

@@ -51,7 +51,9 @@ Sum Summed(Sum sum, std::string_view bytes, bool isBigEndian) {
 
 std::string ContentsOf(const std::filesystem::path& file) {
   std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw std::system_error(errno, std::generic_category(), file.string());
+  if (!stream)
+    throw std::filesystem::filesystem_error("cannot read", file,
+                                            std::error_code(errno, std::generic_category()));
   std::ostringstream contents;
   contents << stream.rdbuf();
   return contents.str();

@@ -14,7 +14,7 @@ enum class SaveLog {
   Unusable,
 };
 
-// Throws std::system_error when the log cannot be read.
+// Throws std::filesystem::filesystem_error, naming the log, when it cannot be read.
 SaveLog InspectLog(const std::filesystem::path& log);
 
 }  // namespace zib

@@ -94,6 +94,7 @@ TEST_F(Store, ASaveRemovedReplacedOrDamagedUnderTheRunningGameIsWrittenAnewFromM
       {"the directory removed", [&] { fs::remove_all(directory); }, true},
       {"the directory moved away", [&] { fs::rename(directory, temp.Path() / "moved"); }, true},
       {"the save removed", [&] { fs::remove(save); }, true},
+      {"its log removed", [&] { fs::remove(SaveDatabase::WalOf(save)); }, true},
       {"another save put in its place",
        [&] {
          fs::copy_file(backup, elsewhere);

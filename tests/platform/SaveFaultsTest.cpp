@@ -23,22 +23,25 @@ void AllowAll(const fs::path& directory) {
 
 TEST_F(Store, ASaveThatTheDiskOrItsPermissionsKeepFromTheGameStopsItAndStaysWhereItIs) {
   if (!CanFailOpens()) GTEST_SKIP() << "this system does not let a process filter its own calls";
-  const fs::path backup = directory / "backup.db";
+  const fs::path backup = directory / "backup.db", wal = directory / "save.db-wal";
   struct Fault {
     const char* name;
     fs::path file;
     std::function<void()> cause;
     const char* reason;
+    int frameKept;
   };
   const Fault faults[] = {
-      {"no permission", save, [&] { fs::permissions(save, fs::perms::none); }, "Permission denied"},
-      {"EIO at its open", save, [] { FailOpens(sqliteReadFlags, EIO); }, "Input/output error"},
-      {"ENOSPC at its open", save, [] { FailOpens(sqliteReadFlags, ENOSPC); }, "No space left on device"},
+      {"no permission", save, [&] { fs::permissions(save, fs::perms::none); }, "Permission denied", 3},
+      {"EIO at its open", save, [] { FailOpens(sqliteReadFlags, EIO); }, "Input/output error", 3},
+      {"ENOSPC at its open", save, [] { FailOpens(sqliteReadFlags, ENOSPC); }, "No space left on device", 3},
+      {"its log, with no permission", wal, [&] { fs::permissions(wal, fs::perms::none); },
+       "Permission denied", 4},
       {"the backup, without the save", backup, [&] { fs::permissions(backup, fs::perms::none); },
-       "Permission denied"}};
+       "Permission denied", 2}};
 
   AsOrdinaryUser([&] {
-    for (const auto& [name, file, cause, reason] : faults) {
+    for (const auto& [name, file, cause, reason, frameKept] : faults) {
       fs::remove_all(directory);
       Launch(Frame(2));
       {
@@ -46,6 +49,7 @@ TEST_F(Store, ASaveThatTheDiskOrItsPermissionsKeepFromTheGameStopsItAndStaysWher
         Play(later, Frame(3));
       }
       if (file == backup) fs::remove(save);
+      if (file == wal) PlayAndDie(Frame(4));
       const auto before = Files();
 
       const pid_t game = Fork([&] {
@@ -58,7 +62,7 @@ TEST_F(Store, ASaveThatTheDiskOrItsPermissionsKeepFromTheGameStopsItAndStaysWher
       EXPECT_EQ(WaitFor(game), 0) << name;
       AllowAll(directory);
       EXPECT_TRUE(Files() == before) << name;
-      EXPECT_TRUE(Saved() == (file == save ? Frame(3) : Frame(2))) << name;
+      EXPECT_TRUE(Saved() == Frame(frameKept)) << name;
     }
   });
 }
@@ -145,6 +149,29 @@ TEST_F(Store, ASaveThatMayOnlyBeReadIsCalledSo) {
       fs::permissions(readOnly, fs::perms::owner_write, fs::perm_options::add);
       EXPECT_TRUE(Saved() == Frame(1)) << readOnly;
     }
+  });
+}
+
+TEST_F(Store, AFailureThatIsNotTheReadOnlySavesIsToldInItsOwnWords) {
+  if (!CanFailOpens()) GTEST_SKIP() << "this system does not let a process filter its own calls";
+  const fs::path backup = directory / "backup.db";
+  AsOrdinaryUser([&] {
+    Launch(Frame(1));
+    fs::remove(backup);
+    fs::create_directory(backup);
+    fs::permissions(save, fs::perms::owner_write, fs::perm_options::remove);
+    const pid_t game = Fork([&] {
+      CapturedLog runLog;
+      {
+        Preferences prefs(directory);
+        prefs.KeepBackup();
+        FailOpens(sqliteReadFlags, EIO);
+      }
+      EXPECT_EQ(runLog.Text(), "zib: cannot keep the backup " + backup.string() +
+                                   ": Is a directory\nzib: cannot read back " + save.string() +
+                                   ": Input/output error\n");
+    });
+    EXPECT_EQ(WaitFor(game), 0);
   });
 }
 
