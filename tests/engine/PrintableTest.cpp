@@ -15,6 +15,8 @@ TEST(Printable, WritesControlBytesAndWhatIsNotUtf8AsHexAndLeavesTheRest) {
            {"\xed\xa0\x80", "\\xed\\xa0\\x80"},           // half of a UTF-16 pair
            {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},  // beyond Unicode
            {"\xe6\x97\xa5\xe6", "日\\xe6"},
+           {"\xc2\x85 \xc2\xa0", "\\xc2\\x85 \xc2\xa0"},  // a control of the second row, and a space
+           {"a\\x0a", "a\\\\x0a"},                        // no escape, but a backslash
        }) {
     EXPECT_EQ(Printable(text), shown) << shown;
   }

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace zib {
@@ -11,6 +12,16 @@ constexpr char32_t largestCodePoint = 0x10ffff;
 constexpr char32_t firstSurrogate = 0xd800;
 constexpr char32_t lastSurrogate = 0xdfff;
 constexpr unsigned char deleteByte = 0x7f;
+// U+0080 to U+009F, the second row of control characters, all begin with this byte in UTF-8.
+constexpr unsigned char secondControlsLead = 0xc2;
+constexpr unsigned char lastSecondControl = 0x9f;
+
+bool IsControl(std::string_view sequence) {
+  const auto lead = static_cast<unsigned char>(sequence[0]);
+  if (sequence.size() == 1) return lead < 0x20 || lead == deleteByte;
+  return sequence.size() == 2 && lead == secondControlsLead &&
+         static_cast<unsigned char>(sequence[1]) <= lastSecondControl;
+}
 
 // The length of the well-formed sequence at the start, or 0.
 std::size_t SequenceAt(std::string_view text) {
@@ -36,10 +47,14 @@ std::string Printable(std::string_view text) {
   std::string printable;
   printable.reserve(text.size());
   while (!text.empty()) {
-    const auto byte = static_cast<unsigned char>(text[0]);
     const std::size_t length = SequenceAt(text);
-    if (length == 0 || byte < 0x20 || byte == deleteByte) {
-      printable += fmt::format("\\x{:02x}", byte);
+    if (length == 0 || IsControl(text.substr(0, length))) {
+      for (const char byte : text.substr(0, std::max<std::size_t>(length, 1)))
+        printable += fmt::format("\\x{:02x}", static_cast<unsigned char>(byte));
+      text.remove_prefix(std::max<std::size_t>(length, 1));
+    } else if (text[0] == '\\') {
+      // Doubled, so that a backslash in the text is never read as the start of an escape.
+      printable += "\\\\";
       text.remove_prefix(1);
     } else {
       printable += text.substr(0, length);

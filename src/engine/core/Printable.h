@@ -6,7 +6,8 @@
 
 namespace zib {
 
-// Control bytes, and bytes that are not part of well-formed UTF-8, are written as \xNN.
+// Control characters, and bytes that are not part of well-formed UTF-8, are written as \xNN, and a backslash
+// as two.
 std::string Printable(std::string_view text);
 
 }  // namespace zib
