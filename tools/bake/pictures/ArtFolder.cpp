@@ -88,12 +88,12 @@ std::vector<Drawing> Framed(const Data& entry, const fs::path& manifest, const f
   entry.AllowOnly({"of", "as", "in", "with"});
   const fs::path folder = manifest.parent_path();
   const fs::path frame = (folder / entry["in"].String()).lexically_normal();
-  if (!fs::is_regular_file(frame)) entry.Fail(fmt::format("there is no drawing {}", frame.string()));
+  const Drawing frameDrawing = FromNamedFile(frame, entry, root);
   const fs::path of = (folder / entry["of"].String()).lexically_normal();
   if (!fs::is_directory(of)) entry.Fail(fmt::format("there is no folder {}", of.string()));
   std::vector<Drawing> framed;
   for (Drawing& shown : ArtFolder::Read(of, root).drawings) {
-    Drawing drawing = FromFile(frame, SharedDefs(frame.parent_path(), root));
+    Drawing drawing = frameDrawing;
     drawing.name = shown.name;
     drawing.origin = fmt::format("{} framing {}", drawing.origin, shown.origin);
     for (const Data& with : entry.Members("with")) {
