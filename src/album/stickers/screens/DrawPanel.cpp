@@ -22,7 +22,7 @@ constexpr std::array<RarityLook, AlbumList::rankCount + 1> rarityLooks{
      {palette::white, cyan},
      {yellow, cyan},
      {yellow, Color::Hex(0xff0000)}}};
-constexpr Color rarityShadow = palette::ink.WithAlpha(0.35f);
+constexpr Color rarityShadow = palette::ink.WithAlpha(0.55f);
 constexpr Vec2 stageAt{0, 60};
 
 void AddRarity(Object& parent, int rarity) {
