@@ -31,6 +31,7 @@ struct FrameBudget {
 constexpr FrameBudget budget2D{4, 0.5, 40};
 constexpr FrameBudget budget3D{6, 1, 60};
 constexpr double memoryBudgetMb = 120;
+// One frame at 40 a second: a browse step, or any frame of the first second after entering a screen.
 constexpr double stepBudgetMs = 25;
 constexpr double firstSecond = 1;
 
@@ -216,8 +217,8 @@ bool Report(std::string_view name, const Figures& f, const Figures& floor) {
   if (f.stepMs > stepBudgetMs) misses += " step";
   if (f.textureAfterMb != f.textureMb) misses += " texture";
   if (std::max(f.enterMs, f.leaveMs) >= floor.launchMs) misses += " scene change";
-  if (f.openMs >= floor.launchMs) misses += " opening";
-  if (f.firstFramesMs > budget.frame * floor.frameMs) misses += " first frames";
+  if (f.openMs > launchBudget * floor.launchMs) misses += " opening";
+  if (f.firstFramesMs > stepBudgetMs) misses += " first frames";
   fmt::print(
       "{:<14}{:>7.0f} ({:.2f}x){:>8.2f}{:>8.2f} ({:.2f}x){:>8.3f}{:>8.3f}{:>7.0f}{:>7.0f} ({:+4.0f})  {}\n",
       name, f.launchMs, f.launchMs / floor.launchMs, f.frameMs, f.frameP99Ms, f.frameP99Ms / floor.frameMs,
